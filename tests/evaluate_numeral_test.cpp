@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "korean_numeral.h"
 #include "utf8_text.h"
@@ -12,7 +13,7 @@ using korean_numeral::evaluate_numeral;
 using korean_numeral::max_numeral_chars;
 
 struct numeral_case {
-  std::wstring text;
+  std::wstring_view text;  // from a literal, so NUL-terminated
   double value;
 };
 
@@ -20,50 +21,97 @@ void PrintTo(const numeral_case& c, std::ostream* os) {
   *os << '"' << to_utf8(c.text) << "\" gives " << std::to_string(c.value);
 }
 
-const numeral_case cases[] = {
+constexpr numeral_case cases[] = {
     {L"", 0},
     {L"만이천삼백십", 12310},
     // Each digit alone.
-    {L"공", 0}, {L"일", 1}, {L"이", 2}, {L"삼", 3}, {L"사", 4},
-    {L"오", 5}, {L"육", 6}, {L"칠", 7}, {L"팔", 8}, {L"구", 9},
+    {L"공", 0},
+    {L"일", 1},
+    {L"이", 2},
+    {L"삼", 3},
+    {L"사", 4},
+    {L"오", 5},
+    {L"육", 6},
+    {L"칠", 7},
+    {L"팔", 8},
+    {L"구", 9},
     // A bare unit counts as one of itself.
-    {L"십", 10}, {L"백", 100}, {L"천", 1000},
-    {L"만", 1e4}, {L"억", 1e8}, {L"조", 1e12}, {L"경", 1e16}, {L"해", 1e20},
+    {L"십", 10},
+    {L"백", 100},
+    {L"천", 1000},
+    {L"만", 1e4},
+    {L"억", 1e8},
+    {L"조", 1e12},
+    {L"경", 1e16},
+    {L"해", 1e20},
     // 공 before a unit counts as no digit.
-    {L"공십", 10}, {L"공만", 10000}, {L"공공", 0},
+    {L"공십", 10},
+    {L"공만", 10000},
+    {L"공공", 0},
     // The filler N is a small unit worth one.
-    {L"N", 1}, {L"삼N", 3}, {L"N만", 10000}, {L"n", 0},
+    {L"N", 1},
+    {L"삼N", 3},
+    {L"N만", 10000},
+    {L"n", 0},
     // 하나 is the digit one; a 하 not followed by 나 is skipped, as is a lone 나.
-    {L"하나", 1}, {L"하나만", 10000}, {L"하나십", 10}, {L"오하", 5},
-    {L"하", 0}, {L"나", 0}, {L"나하", 0}, {L"하하나", 1}, {L"하x나", 0},
+    {L"하나", 1},
+    {L"하나만", 10000},
+    {L"하나십", 10},
+    {L"오하", 5},
+    {L"하", 0},
+    {L"나", 0},
+    {L"나하", 0},
+    {L"하하나", 1},
+    {L"하x나", 0},
     // Unrecognised characters are skipped.
-    {L"칠abc십", 70}, {L"1십", 10}, {L"칠 십", 70}, {L"칠\uFFFD십", 70},
-    {L"칠\U0001F600십", 70}, {L"가나다", 0}, {L"칠\uAC00십", 70},
+    {L"칠abc십", 70},
+    {L"1십", 10},
+    {L"칠 십", 70},
+    {L"칠\uFFFD십", 70},
+    {L"칠\U0001F600십", 70},
+    {L"가나다", 0},
+    {L"칠\uAC00십", 70},
     // A large unit multiplies the whole group before it.
-    {L"십만", 100000}, {L"천이백삼십사만오천육백칠십팔", 12345678},
-    {L"삼백만", 3000000}, {L"오천만", 50000000},
+    {L"십만", 100000},
+    {L"천이백삼십사만오천육백칠십팔", 12345678},
+    {L"삼백만", 3000000},
+    {L"오천만", 50000000},
     // Units do not multiply each other; each closes or adds on its own.
-    {L"천천", 2000}, {L"만천", 11000}, {L"만만", 20000}, {L"억만", 100010000},
-    {L"십백", 110}, {L"백십", 110},
+    {L"천천", 2000},
+    {L"만천", 11000},
+    {L"만만", 20000},
+    {L"억만", 100010000},
+    {L"십백", 110},
+    {L"백십", 110},
     // Well-formed numerals.
-    {L"이천삼", 2003}, {L"백오", 105}, {L"오백", 500}, {L"사만오천", 45000},
-    {L"일억이천만", 120000000}, {L"구천구백구십구조", 9999000000000000},
-    {L"구천칠조일천구백구십억", 9007199000000000},
+    {L"이천삼", 2003},
+    {L"백오", 105},
+    {L"오백", 500},
+    {L"사만오천", 45000},
+    {L"일억이천만", 120000000},
+    {L"구천구백구십구조", 9999000000000000.0},
+    {L"구천칠조일천구백구십억", 9007199000000000.0},
     {L"구천구백구십구해구천구백구십구경구천구백구십구조"
      L"구천구백구십구억구천구백구십구만구천구백구십구",
      999999999999999983222784.0},
     // Above 2^53 the sums round as doubles do: 10^20 + 1 is 10^20.
-    {L"해일", 1e20}, {L"일해일", 1e20},
+    {L"해일", 1e20},
+    {L"일해일", 1e20},
     // A digit after a pending digit: the earlier one counts as it is.
-    {L"일이삼", 6}, {L"이하나", 3}, {L"하나하나", 2}, {L"구구십", 99},
-    {L"오공", 5}, {L"삼오만", 80000}, {L"칠팔", 15},
+    {L"일이삼", 6},
+    {L"이하나", 3},
+    {L"하나하나", 2},
+    {L"구구십", 99},
+    {L"오공", 5},
+    {L"삼오만", 80000},
+    {L"칠팔", 15},
 };
 
 class evaluate_numeral_cases : public testing::TestWithParam<numeral_case> {};
 
 TEST_P(evaluate_numeral_cases, gives_the_value) {
   const numeral_case& c = GetParam();
-  EXPECT_EQ(evaluate_numeral(c.text.c_str()), c.value);
+  EXPECT_EQ(evaluate_numeral(c.text.data()), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(table, evaluate_numeral_cases, testing::ValuesIn(cases),
@@ -109,8 +157,12 @@ TEST(evaluate_numeral, stops_at_the_first_nul) {
 }
 
 TEST(evaluate_numeral, skips_values_that_are_not_characters) {
-  const wchar_t text[] = {L'삼', static_cast<wchar_t>(-1), static_cast<wchar_t>(0x7FFFFFFF),
-                          static_cast<wchar_t>(0xC2ED + 0x10000), L'십', L'\0'};
+  const wchar_t text[] = {L'삼',
+                          static_cast<wchar_t>(-1),
+                          static_cast<wchar_t>(0x7FFFFFFF),
+                          static_cast<wchar_t>(0xC2ED + 0x10000),
+                          L'십',
+                          L'\0'};
   EXPECT_EQ(evaluate_numeral(text), 30);
 }
 

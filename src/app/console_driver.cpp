@@ -18,7 +18,8 @@ namespace {
 constexpr const char* program_name = "korean-numeral";
 
 int fail(std::FILE* diagnostics, const std::string& message) {
-  std::fprintf(diagnostics, "%s: %s\n", program_name, message.c_str());
+  // If even the message cannot be written, the exit status still tells.
+  static_cast<void>(std::fprintf(diagnostics, "%s: %s\n", program_name, message.c_str()));
   return 1;
 }
 
@@ -60,7 +61,8 @@ int run_console(std::span<const char* const> locale_names, const byte_source& in
 
   // Both lines go through the one C stream, so they keep this order.
   wide_output << numeral_buffer << std::endl;
-  std::fprintf(output, "%.0lf \n", value);
+  // A failed write leaves the stream's error flag set, checked below.
+  static_cast<void>(std::fprintf(output, "%.0lf \n", value));
   errno = 0;
   if (std::fflush(output) != 0 || std::ferror(output) != 0) {
     return fail(diagnostics, errno != 0 ? std::string("write error: ") + std::strerror(errno)

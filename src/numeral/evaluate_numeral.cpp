@@ -80,10 +80,9 @@ double evaluate_text(Text text) noexcept {
     // Looking one ahead is needed for 하나; it stays within the characters
     // the walk may examine.
     const char32_t next = i + 1 < max_numeral_chars ? text.next() : 0;
-    const symbol meaning =
-        c == detail::native_one_first && next == detail::native_one_second
-            ? symbol{symbol_kind::digit, 1}
-            : detail::symbols.find(c);
+    const symbol meaning = c == detail::native_one_first && next == detail::native_one_second
+                               ? symbol{symbol_kind::digit, 1}
+                               : detail::symbols.find(c);
     const step& s = table.of(meaning);
 
     const double counted = pending_digit != 0 ? pending_digit : 1.0;  // a bare unit counts once

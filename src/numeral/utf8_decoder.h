@@ -13,8 +13,8 @@ namespace korean_numeral::detail {
 inline constexpr char32_t replacement_char = U'\uFFFD';
 
 struct decoded_char {
-  char32_t value;      // the character, or U+FFFD
-  std::uint8_t length; // bytes consumed: 1 to 4
+  char32_t value;       // the character, or U+FFFD
+  std::uint8_t length;  // bytes consumed: 1 to 4
   // The bytes up to `last` begin a character that more bytes could still
   // complete. value is then U+FFFD and length counts those bytes, which is
   // the right reading only if no more bytes follow.
@@ -36,17 +36,23 @@ constexpr decoded_char decode_utf8(const char* first, const char* last) noexcept
   unsigned char high = 0xBF;
   if (lead >= 0xC2 && lead <= 0xDF) {
     continuation = 1;
-    value = lead & 0x1Fu;
+    value = lead & 0x1FU;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     continuation = 2;
-    value = lead & 0x0Fu;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
+    value = lead & 0x0FU;
+    if (lead == 0xE0) {
+      low = 0xA0;
+    } else if (lead == 0xED) {
+      high = 0x9F;
+    }
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     continuation = 3;
-    value = lead & 0x07u;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
+    value = lead & 0x07U;
+    if (lead == 0xF0) {
+      low = 0x90;
+    } else if (lead == 0xF4) {
+      high = 0x8F;
+    }
   } else {
     return {replacement_char, 1, false};
   }
@@ -59,7 +65,7 @@ constexpr decoded_char decode_utf8(const char* first, const char* last) noexcept
       // The subpart ends before this byte, which starts the next character.
       return {replacement_char, static_cast<std::uint8_t>(i), false};
     }
-    value = (value << 6) | (byte & 0x3Fu);
+    value = (value << 6) | (byte & 0x3FU);
     low = 0x80;
     high = 0xBF;
   }
