@@ -3,8 +3,11 @@
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
+import tempfile
+import threading
 import time
 import unittest
 
@@ -141,6 +144,154 @@ class ArrivalTest(unittest.TestCase):
             self.assertEqual(child.wait(timeout=TIMEOUT), 0)
             out = child.stdout.read()
         self.assertEqual(out, "오백\n500 \n".encode())
+
+
+def chars(count, char="십"):
+    return (char * count).encode()
+
+
+# Standard input or output that is not an ordinary pipe.
+CLOSED, DIRECTORY, FULL, BROKEN_PIPE, BROKEN_PIPE_IGNORED = (
+    "closed", "a directory", "/dev/full", "a pipe whose reader has gone",
+    "a pipe whose reader has gone, SIGPIPE ignored")
+
+# (what it shows, standard input, standard output, bytes on standard output
+# (None where it is not a pipe), message on standard error (None for none),
+# exit status (negative: killed by that signal))
+HOSTILE = [
+    ("input closed", CLOSED, None, b"", b"read error: Bad file descriptor", 1),
+    ("input a directory", DIRECTORY, None, b"", b"read error: Is a directory", 1),
+    ("output full", "삼십".encode(), FULL, None, b"write error: No space left on device", 1),
+    ("output closed", "삼십".encode(), CLOSED, None, b"write error: Bad file descriptor", 1),
+    ("output reader gone", "삼십".encode(), BROKEN_PIPE, None, None, -signal.SIGPIPE),
+    ("output reader gone, SIGPIPE ignored", "삼십".encode(), BROKEN_PIPE_IGNORED, None,
+     b"write error: Broken pipe", 1),
+    ("NUL inside the word", "삼십\0사십".encode(), None, "삼십\n30 \n".encode(), None, 0),
+    ("NUL before the word", "\0삼십".encode(), None, b"\n0 \n", None, 0),
+    ("NUL after blanks", " \0 삼십".encode(), None, b"\n0 \n", None, 0),
+    ("CRLF line end", "삼십\r\n사십\r\n".encode(), None, "삼십\n30 \n".encode(), None, 0),
+    ("CRLF before the word", "\r\n삼십".encode(), None, "삼십\n30 \n".encode(), None, 0),
+    # A byte-order mark is a character like any other: echoed, then skipped.
+    ("byte-order mark", "\ufeff삼십".encode(), None, "\ufeff삼십\n30 \n".encode(), None, 0),
+    ("ideographic space U+3000", "\u3000삼십\u3000사십".encode(), None,
+     "삼십\n30 \n".encode(), None, 0),
+    ("em space U+2003", "삼십\u2003사십".encode(), None, "삼십\n30 \n".encode(), None, 0),
+    ("line separator U+2028", "삼십\u2028사십".encode(), None, "삼십\n30 \n".encode(), None, 0),
+    ("no-break space U+00A0 does not separate", "삼십\u00a0사십".encode(), None,
+     "삼십\u00a0사십\n70 \n".encode(), None, 0),
+    ("word of 198 characters", chars(198), None, chars(198) + b"\n1980 \n", None, 0),
+    ("word of 199 characters", chars(199), None, chars(199) + b"\n1990 \n", None, 0),
+    ("word of 200 characters", chars(200), None, chars(199) + b"\n1990 \n", None, 0),
+    ("word of 201 characters", chars(201), None, chars(199) + b"\n1990 \n", None, 0),
+    ("three-byte character at position 199", b"x" * 198 + "만천".encode(), None,
+     b"x" * 198 + "만\n10000 \n".encode(), None, 0),
+    ("four-byte character at position 199", b"x" * 198 + "\U0001F600만".encode(), None,
+     b"x" * 198 + "\U0001F600\n0 \n".encode(), None, 0),
+    ("ill-formed byte at position 199", b"x" * 198 + b"\xff" + "만".encode(), None,
+     b"x" * 198 + REPLACEMENT + b"\n0 \n", None, 0),
+]
+
+
+def run_hostile(stdin, stdout):
+    """Returns (stdout or None, stderr, exit status) with the given kinds of streams."""
+    popen = {}
+    closing = []
+    ignore_sigpipe = False
+    if stdin == CLOSED:
+        popen["stdin"] = subprocess.DEVNULL
+        closing.append(0)
+    elif stdin == DIRECTORY:
+        popen["stdin"] = os.open("/", os.O_RDONLY)
+    else:
+        popen["input"] = stdin
+    if stdout is None:
+        popen["stdout"] = subprocess.PIPE
+    elif stdout == FULL:
+        popen["stdout"] = os.open("/dev/full", os.O_WRONLY)
+    elif stdout == CLOSED:
+        popen["stdout"] = subprocess.DEVNULL
+        closing.append(1)
+    else:
+        reader, writer = os.pipe()
+        os.close(reader)
+        popen["stdout"] = writer
+        ignore_sigpipe = stdout == BROKEN_PIPE_IGNORED
+
+    def prepare_child():
+        for fd in closing:
+            os.close(fd)
+        if ignore_sigpipe:
+            signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+
+    try:
+        done = subprocess.run([ARGS.program], stderr=subprocess.PIPE, env=environment(),
+                              timeout=TIMEOUT, preexec_fn=prepare_child, **popen)
+    finally:
+        for stream in ("stdin", "stdout"):
+            if isinstance(popen.get(stream), int) and popen[stream] >= 0:
+                os.close(popen[stream])
+    return done.stdout, done.stderr, done.returncode
+
+
+class HostileInputTest(unittest.TestCase):
+    def test_table(self):
+        for name, stdin, stdout, out, message, status in HOSTILE:
+            with self.subTest(name):
+                got_out, got_err, got_status = run_hostile(stdin, stdout)
+                if out is not None:
+                    self.assertEqual(got_out, out)
+                if message is None:
+                    self.assertEqual(got_err, b"")
+                else:
+                    self.assertEqual(got_err, b"korean-numeral: " + message + b"\n")
+                self.assertEqual(got_status, status)
+
+    def test_huge_word_from_a_file(self):
+        # 50 MB without whitespace: only the first 199 characters count, and
+        # the program reads only what it needs.
+        with tempfile.TemporaryFile() as huge:
+            huge.write(chars(50_000_000 // 3))
+            huge.seek(0)
+            child = subprocess.Popen([ARGS.program], stdin=huge, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, env=environment())
+            out, err = child.communicate(timeout=TIMEOUT)
+            read = os.lseek(huge.fileno(), 0, os.SEEK_CUR)
+        self.assertEqual(out, chars(199) + b"\n1990 \n")
+        self.assertEqual(err, b"")
+        self.assertEqual(child.returncode, 0)
+        self.assertLess(read, 64 * 1024)
+
+    def test_huge_word_from_a_pipe(self):
+        child = subprocess.Popen([ARGS.program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, env=environment())
+        written = 0
+
+        def feed():
+            nonlocal written
+            block = chars(1 << 15)
+            try:
+                while written < 50_000_000:
+                    child.stdin.write(block)
+                    child.stdin.flush()
+                    written += len(block)
+            except BrokenPipeError:
+                pass  # the program has ended, leaving the rest unread
+            finally:
+                try:
+                    child.stdin.close()
+                except BrokenPipeError:
+                    pass
+
+        feeder = threading.Thread(target=feed)
+        feeder.start()
+        out, err = child.stdout.read(), child.stderr.read()
+        status = child.wait(timeout=TIMEOUT)
+        feeder.join(TIMEOUT)
+        self.assertEqual(out, chars(199) + b"\n1990 \n")
+        self.assertEqual(err, b"")
+        self.assertEqual(status, 0)
+        # It ends once it has its word: what it took is about what a pipe holds.
+        self.assertLess(written, 1_000_000)
 
 
 def main():

@@ -1,0 +1,51 @@
+// Fuzzes the evaluator with arbitrary wchar_t texts, negative values and
+// values outside the Basic Multilingual Plane included. A text is allocated
+// at exactly its length, so that reading past it is caught.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "fuzz_check.h"
+#include "korean_numeral.h"
+
+namespace {
+
+using korean_numeral::evaluate_numeral;
+using korean_numeral::max_numeral_chars;
+
+std::unique_ptr<wchar_t[]> text_of(const wchar_t* elements, std::size_t count) {
+  auto text = std::make_unique<wchar_t[]>(count);
+  std::copy(elements, elements + count, text.get());
+  return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  wchar_t elements[max_numeral_chars + 1] = {};
+  const std::size_t count = std::min(size / sizeof(wchar_t), max_numeral_chars);
+  std::memcpy(elements, data, count * sizeof(wchar_t));
+
+  // A text needs a NUL unless it is max_numeral_chars long; add one only
+  // where it has none.
+  const wchar_t* const nul = std::find(elements, elements + count, L'\0');
+  const std::size_t length =
+      nul < elements + count || count == max_numeral_chars ? count : count + 1;
+  const auto text = text_of(elements, length);
+
+  const double value = evaluate_numeral(text.get());
+  FUZZ_CHECK(std::isfinite(value));
+  FUZZ_CHECK(value >= 0);
+  FUZZ_CHECK(value == std::floor(value));
+
+  // What follows the NUL changes nothing.
+  if (nul < elements + count) {
+    const auto text_end = static_cast<std::size_t>(nul - elements);
+    wchar_t extended[max_numeral_chars];
+    std::fill(std::copy(elements, elements + text_end + 1, extended), std::end(extended), L'만');
+    FUZZ_CHECK(evaluate_numeral(extended) == value);
+  }
+  return 0;
+}
