@@ -10,6 +10,7 @@
 namespace {
 
 using korean_numeral::evaluate_numeral;
+using korean_numeral::evaluate_numeral_utf8;
 using korean_numeral::max_numeral_chars;
 
 struct numeral_case {
@@ -109,9 +110,19 @@ constexpr numeral_case cases[] = {
 
 class evaluate_numeral_cases : public testing::TestWithParam<numeral_case> {};
 
-TEST_P(evaluate_numeral_cases, gives_the_value) {
+TEST_P(evaluate_numeral_cases, gives_the_value_from_a_terminated_text) {
   const numeral_case& c = GetParam();
   EXPECT_EQ(evaluate_numeral(c.text.data()), c.value);
+}
+
+TEST_P(evaluate_numeral_cases, gives_the_value_from_a_wide_view) {
+  const numeral_case& c = GetParam();
+  EXPECT_EQ(evaluate_numeral(c.text), c.value);
+}
+
+TEST_P(evaluate_numeral_cases, gives_the_value_from_utf8) {
+  const numeral_case& c = GetParam();
+  EXPECT_EQ(evaluate_numeral_utf8(to_utf8(c.text)), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(table, evaluate_numeral_cases, testing::ValuesIn(cases),
@@ -164,6 +175,79 @@ TEST(evaluate_numeral, skips_values_that_are_not_characters) {
                           L'십',
                           L'\0'};
   EXPECT_EQ(evaluate_numeral(text), 30);
+}
+
+TEST(evaluate_numeral_views, end_at_the_end_of_the_view) {
+  EXPECT_EQ(evaluate_numeral(std::wstring_view(L"삼십사", 2)), 30);
+  EXPECT_EQ(evaluate_numeral_utf8(std::string_view("삼십사", 6)), 30);
+  EXPECT_EQ(evaluate_numeral(std::wstring_view()), 0);
+  EXPECT_EQ(evaluate_numeral_utf8(std::string_view()), 0);
+}
+
+TEST(evaluate_numeral_views, end_at_a_nul) {
+  EXPECT_EQ(evaluate_numeral(std::wstring_view(L"삼십\0사십", 5)), 30);
+  EXPECT_EQ(evaluate_numeral_utf8(std::string_view("삼십\0사십", 13)), 30);
+}
+
+TEST(evaluate_numeral_views, examine_at_most_the_first_positions) {
+  const std::wstring text = std::wstring(max_numeral_chars, L'x') + L"만";
+  EXPECT_EQ(evaluate_numeral(text), 0);
+  EXPECT_EQ(evaluate_numeral(std::wstring_view(text).substr(1)), 10000);
+}
+
+std::string repeated(std::string_view piece, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    text += piece;
+  }
+  return text;
+}
+
+TEST(evaluate_numeral_utf8, counts_positions_in_characters) {
+  EXPECT_EQ(evaluate_numeral_utf8(repeated("십", max_numeral_chars - 1) + "만"), 19900000);
+  EXPECT_EQ(evaluate_numeral_utf8(repeated("십", max_numeral_chars) + "만"), 2000);
+}
+
+struct utf8_case {
+  std::string_view bytes;
+  double value;
+};
+
+void PrintTo(const utf8_case& c, std::ostream* os) {
+  for (const char byte : c.bytes) {
+    *os << std::hex << (static_cast<unsigned>(byte) & 0xFFU) << ' ';
+  }
+}
+
+// Each maximal ill-formed subpart is one U+FFFD, which is skipped.
+constexpr utf8_case ill_formed_cases[] = {
+    {"삼\xFF십", 30},            // a byte that never occurs in UTF-8
+    {"삼\x80십", 30},            // a lone continuation byte
+    {"만\xEA\xB3", 10000},       // a character cut off by the end
+    {"\xEA\xB3만", 10000},       // a character cut off by the next one
+    {"\xEA만", 10000},           // the same, one byte shorter
+    {"\xC0\xAF십", 10},          // an overlong form
+    {"\xE0\x80\xAF십", 10},      // an overlong form
+    {"\xED\xA0\x80십", 10},      // an encoded surrogate
+    {"\xF4\x90\x80\x80십", 10},  // above U+10FFFF
+    {"\xF5\x80십", 10},          // a lead byte for values above U+10FFFF
+};
+
+class evaluate_numeral_utf8_ill_formed : public testing::TestWithParam<utf8_case> {};
+
+TEST_P(evaluate_numeral_utf8_ill_formed, skips_the_ill_formed_parts) {
+  EXPECT_EQ(evaluate_numeral_utf8(GetParam().bytes), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(table, evaluate_numeral_utf8_ill_formed,
+                         testing::ValuesIn(ill_formed_cases));
+
+TEST(evaluate_numeral_utf8, counts_each_ill_formed_part_as_one_position) {
+  const std::string before = std::string(max_numeral_chars - 2, 'x');
+  // E1 80 is one part, so 만 is at the last examined position.
+  EXPECT_EQ(evaluate_numeral_utf8(before + "\xE1\x80만"), 10000);
+  // E0 cannot be followed by 80: two parts, and 만 comes too late.
+  EXPECT_EQ(evaluate_numeral_utf8(before + "\xE0\x80만"), 0);
 }
 
 }  // namespace

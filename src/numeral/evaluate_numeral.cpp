@@ -3,6 +3,7 @@
 
 #include "korean_numeral.h"
 #include "symbol_table.h"
+#include "utf8_decoder.h"
 
 namespace korean_numeral {
 namespace {
@@ -61,11 +62,31 @@ const step_table& step_table_instance() noexcept {
   return table;
 }
 
-// The character at each position of a text, as a source of char32_t; 0 once
-// the text ends. next() is called only while the text has not ended.
+// The texts the walk reads: each gives the character at the next position,
+// as char32_t, or 0 once the text has ended. next() is called only while the
+// text has not ended.
 struct terminated_text {
   const wchar_t* position;
   char32_t next() noexcept { return static_cast<char32_t>(*position++); }
+};
+
+struct wide_view_text {
+  const wchar_t* position;
+  const wchar_t* end;
+  char32_t next() noexcept { return position == end ? 0 : static_cast<char32_t>(*position++); }
+};
+
+struct utf8_text {
+  const char* position;
+  const char* end;
+  char32_t next() noexcept {
+    if (position == end) {
+      return 0;
+    }
+    const detail::decoded_char c = detail::decode_utf8(position, end);
+    position += c.length;
+    return c.value;
+  }
 };
 
 template <typename Text>
@@ -101,6 +122,14 @@ double evaluate_text(Text text) noexcept {
 
 double evaluate_numeral(const wchar_t* text) noexcept {
   return evaluate_text(terminated_text{text});
+}
+
+double evaluate_numeral(std::wstring_view text) noexcept {
+  return evaluate_text(wide_view_text{text.data(), text.data() + text.size()});
+}
+
+double evaluate_numeral_utf8(std::string_view text) noexcept {
+  return evaluate_text(utf8_text{text.data(), text.data() + text.size()});
 }
 
 }  // namespace korean_numeral
