@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
+#include "exact_walk.h"
 #include "fuzz_check.h"
 #include "korean_numeral.h"
+#include "numeral_text.h"
 
 namespace {
 
@@ -25,8 +28,19 @@ std::unique_ptr<wchar_t[]> text_of(const wchar_t* elements, std::size_t count) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   wchar_t elements[max_numeral_chars + 1] = {};
-  const std::size_t count = std::min(size / sizeof(wchar_t), max_numeral_chars);
-  std::memcpy(elements, data, count * sizeof(wchar_t));
+  std::size_t count = 0;
+  if (size > 0 && data[0] % 2 == 1) {
+    // Each further byte picks a character that matters to a numeral, so that
+    // most inputs are numerals, as a raw wchar_t seldom is.
+    static constexpr std::wstring_view alphabet = L"공일이삼사오육칠팔구N십백천만억조경해하나x";
+    count = std::min(size - 1, max_numeral_chars);
+    for (std::size_t i = 0; i < count; ++i) {
+      elements[i] = alphabet[data[i + 1] % alphabet.size()];
+    }
+  } else {
+    count = std::min(size / sizeof(wchar_t), max_numeral_chars);
+    std::memcpy(elements, data, count * sizeof(wchar_t));
+  }
 
   // A text needs a NUL unless it is max_numeral_chars long; add one only
   // where it has none.
@@ -36,6 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto text = text_of(elements, length);
 
   const double value = evaluate_numeral(text.get());
+  // The fast walk agrees with the walk that follows the definition to the
+  // letter, in double arithmetic.
+  FUZZ_CHECK(value == korean_numeral::detail::evaluate_exactly(
+                          korean_numeral::detail::terminated_text{text.get()}));
   FUZZ_CHECK(std::isfinite(value));
   FUZZ_CHECK(value >= 0);
   FUZZ_CHECK(value == std::floor(value));

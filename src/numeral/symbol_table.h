@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,8 +19,15 @@ struct symbol {
   std::uint8_t position = 0;
 };
 
+// A hash table of the characters that have a meaning. Each has a slot,
+// numbered below `slots`; index_of gives it, and for any other character an
+// index whose meaning is skipped (from `slots` up, or an empty slot for NUL).
 class symbol_table {
+  static constexpr int slot_bits = 5;
+
  public:
+  static constexpr std::size_t slots = std::size_t{1} << slot_bits;
+
   // Fills the table from the character tables, searched in the order digits,
   // small units, large units, so that a character in two tables (the filler
   // N) takes the meaning of the first.
@@ -29,10 +37,19 @@ class symbol_table {
     place(large_unit_chars, symbol_kind::large_unit);
   }
 
-  [[nodiscard]] constexpr symbol find(char32_t c) const noexcept {
-    const slot& s = slots_[slot_of(c)];
-    return s.key == c ? s.meaning : symbol{};
+  [[nodiscard]] constexpr std::size_t index_of(char32_t c) const noexcept {
+    const std::size_t slot = slot_of(c);
+    // Computed rather than chosen, so that no branch depends on the text:
+    // the slot itself for its own character, slots + slot for any other.
+    return slot | (static_cast<std::size_t>(slots_[slot].key != c) << slot_bits);
   }
+
+  // Meaning of each index below 2 x slots.
+  [[nodiscard]] constexpr symbol at(std::size_t index) const noexcept {
+    return index < slots ? slots_[index].meaning : symbol{};
+  }
+
+  [[nodiscard]] constexpr symbol find(char32_t c) const noexcept { return at(index_of(c)); }
 
  private:
   struct slot {
@@ -40,11 +57,10 @@ class symbol_table {
     symbol meaning;
   };
 
-  // Multiplicative hashing into 32 slots. The multiplier was found by search
-  // as one that gives every recognised character a slot of its own; the
-  // constructor refuses to compile if a change of tables breaks that.
+  // Multiplicative hashing. The multiplier was found by search as one that
+  // gives every character with a meaning a slot of its own; the constructor
+  // refuses to compile if a change of tables breaks that.
   static constexpr std::uint32_t multiplier = 0x1FCDFD;
-  static constexpr int slot_bits = 5;
 
   static constexpr std::size_t slot_of(char32_t c) noexcept {
     return static_cast<std::uint32_t>(c * multiplier) >> (32 - slot_bits);
@@ -64,7 +80,7 @@ class symbol_table {
     }
   }
 
-  std::array<slot, std::size_t{1} << slot_bits> slots_{};
+  std::array<slot, slots> slots_{};
 };
 
 inline constexpr symbol_table symbols;

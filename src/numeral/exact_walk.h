@@ -1,0 +1,57 @@
+// The evaluation exactly as a numeral's value is defined, in double
+// arithmetic: what the faster integer walk must agree with, and what
+// evaluates the numerals too large for it.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+
+#include "korean_numeral.h"
+#include "symbol_table.h"
+
+namespace korean_numeral::detail {
+
+// Looking one character ahead is needed for 하나; it stays within the
+// characters the walk may examine.
+template <typename Text>
+double evaluate_exactly(Text text) noexcept {
+  double group_value = 0;    // the group below the next large unit
+  double total_value = 0;    // the groups already closed by a large unit
+  double pending_digit = 0;  // a digit not yet attached to a unit; 0 for none
+
+  char32_t c = text.next();
+  for (std::size_t i = 0; c != 0; ++i) {
+    const char32_t next = i + 1 < max_numeral_chars ? text.next() : 0;
+    const symbol meaning = c == native_one_first && next == native_one_second
+                               ? symbol{symbol_kind::digit, 1}
+                               : symbols.find(c);
+    const auto position = static_cast<double>(meaning.position);
+    switch (meaning.kind) {
+      case symbol_kind::digit:
+        // A digit after a pending digit: the earlier one counts as it is.
+        group_value += pending_digit;
+        pending_digit = position;
+        break;
+      case symbol_kind::small_unit: {
+        const double worth = std::pow(10.0, position);
+        group_value += pending_digit != 0 ? worth * pending_digit : worth;
+        pending_digit = 0;
+        break;
+      }
+      case symbol_kind::large_unit: {
+        group_value += pending_digit;
+        pending_digit = 0;
+        const double worth = std::pow(10000.0, position);
+        total_value += group_value != 0 ? worth * group_value : worth;
+        group_value = 0;
+        break;
+      }
+      case symbol_kind::skipped:
+        break;
+    }
+    c = next;
+  }
+  return (group_value + total_value) + pending_digit;
+}
+
+}  // namespace korean_numeral::detail

@@ -1,0 +1,124 @@
+// A fast evaluation in integer arithmetic for the numerals whose value is
+// below 2^53. There double arithmetic is exact, so the value is the one the
+// exact walk gives; for the others the caller evaluates exactly.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "korean_numeral.h"
+#include "symbol_table.h"
+
+namespace korean_numeral::detail {
+
+inline constexpr std::uint64_t exact_limit = std::uint64_t{1} << 53;
+
+// How one character changes the running state. Every character applies the
+// same straight-line update, steered by these fields, so that the order of
+// the digits and units in a numeral costs no mispredicted branches.
+//
+// Unlike the exact walk, a digit joins the group as soon as it is read, and
+// a small unit replaces it by its multiple. So the group always holds the
+// pending digit, and a large unit or the end of the text needs no special
+// case for it.
+struct alignas(64) integer_step {
+  // What the character adds to the group, by pending digit d (0 for none):
+  // a digit adds itself; a small unit takes d back out and adds d x 10^p,
+  // or 10^p where there is none.
+  std::array<std::uint32_t, 10> group_terms{};
+  std::uint32_t digit = 0;                       // becomes the pending digit
+  std::uint32_t keep_pending = 0;                // all ones for a skipped character only
+  std::uint32_t keep_group = ~std::uint32_t{0};  // 0 for a large unit
+  // 1 for the large units from 경 (10^16) up: they make the value at least
+  // 2^53, and their worth would overflow here.
+  std::uint32_t too_large = 0;
+  std::uint64_t large_worth = 0;  // 10000^q for a large unit
+};
+
+constexpr std::uint64_t power(std::uint64_t base, int exponent) noexcept {
+  std::uint64_t result = 1;
+  for (int i = 0; i < exponent; ++i) {
+    result *= base;
+  }
+  return result;
+}
+
+constexpr integer_step integer_step_for(symbol meaning) noexcept {
+  integer_step step;
+  switch (meaning.kind) {
+    case symbol_kind::digit:
+      step.digit = meaning.position;
+      step.group_terms.fill(meaning.position);
+      break;
+    case symbol_kind::small_unit: {
+      const auto worth = static_cast<std::uint32_t>(power(10, meaning.position));
+      step.group_terms[0] = worth;  // a bare unit counts once
+      for (std::uint32_t d = 1; d < 10; ++d) {
+        step.group_terms[d] = d * worth - d;
+      }
+      break;
+    }
+    case symbol_kind::large_unit: {
+      const std::uint64_t worth = power(10000, meaning.position);
+      step.keep_group = 0;
+      step.too_large = worth >= exact_limit ? 1 : 0;
+      step.large_worth = worth < exact_limit ? worth : 0;
+      break;
+    }
+    case symbol_kind::skipped:
+      step.keep_pending = ~std::uint32_t{0};
+      break;
+  }
+  return step;
+}
+
+// One step for each index the symbol table gives.
+inline constexpr auto integer_steps = [] {
+  std::array<integer_step, 2 * symbol_table::slots> steps{};
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    steps[index] = integer_step_for(symbols.at(index));
+  }
+  return steps;
+}();
+
+inline constexpr std::size_t one_index = symbols.index_of(digit_chars[1]);
+
+// The value of `text` if it is below 2^53, else a number at least 2^53.
+template <typename Text>
+std::uint64_t evaluate_below_exact_limit(Text text) noexcept {
+  std::uint32_t group = 0;    // the current group, the pending digit included
+  std::uint64_t total = 0;    // the groups already closed by a large unit
+  std::uint32_t pending = 0;  // the digit last read, if no unit has followed it
+  std::uint32_t too_large = 0;
+  char32_t previous = 0;
+
+  for (std::size_t i = 0; i < max_numeral_chars; ++i) {
+    const char32_t c = text.next();
+    if (c == 0) {
+      break;
+    }
+    const integer_step* step = &integer_steps[symbols.index_of(c)];
+    // 하나 is one. Taking the one at 나 rather than at 하 changes nothing,
+    // since both characters are otherwise skipped, and needs no look-ahead.
+    if (c == native_one_second) [[unlikely]] {
+      if (previous == native_one_first) {
+        step = &integer_steps[one_index];
+      }
+    }
+    previous = c;
+    const integer_step& s = *step;
+
+    const std::uint32_t closing = group + s.group_terms[pending];
+    total += (closing != 0 ? closing : 1) * s.large_worth;  // a bare unit counts once
+    too_large |= s.too_large;
+    group = closing & s.keep_group;
+    pending = (pending & s.keep_pending) | s.digit;
+  }
+  // With at most 200 characters, no worth above 10^12 and no term above
+  // 9 x 1000 in a group, neither sum can wrap around.
+  const std::uint64_t value = group + total;
+  return too_large != 0 ? exact_limit : value;
+}
+
+}  // namespace korean_numeral::detail
