@@ -1,0 +1,74 @@
+// Shows that evaluating allocates nothing: this test binary replaces the
+// global allocation functions with ones that count their calls.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string_view>
+
+#include "korean_numeral.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using korean_numeral::evaluate_numeral;
+using korean_numeral::evaluate_numeral_utf8;
+
+TEST(allocation, counting_sees_an_allocation) {
+  const long before = allocations.load();
+  ::operator delete(::operator new(16));
+  EXPECT_EQ(allocations.load() - before, 1);
+}
+
+TEST(allocation, evaluating_allocates_nothing) {
+  // Small numerals, one too large for integers, skipped and ill-formed text.
+  constexpr std::array<std::wstring_view, 5> wide = {L"만이천삼백십", L"하나", L"구해",
+                                                     L"칠abc십\uFFFD", L""};
+  constexpr std::array<std::string_view, 4> utf8 = {"만이천삼백십", "해\xFF\xEA\xB3",
+                                                    "\xED\xA0\x80십", ""};
+  std::array<double, wide.size() * 2 + utf8.size()> values{};
+
+  const long before = allocations.load();
+  std::size_t next = 0;
+  for (const std::wstring_view text : wide) {
+    values[next++] = evaluate_numeral(text.data());
+    values[next++] = evaluate_numeral(text);
+  }
+  for (const std::string_view text : utf8) {
+    values[next++] = evaluate_numeral_utf8(text);
+  }
+  const long during = allocations.load() - before;
+
+  EXPECT_EQ(during, 0);
+  EXPECT_EQ(values[0], 12310);
+  EXPECT_EQ(values[4], 9e20);
+  EXPECT_EQ(values[wide.size() * 2 + 1], 1e20);
+}
+
+}  // namespace
