@@ -210,7 +210,7 @@ TEST(evaluate_numeral_utf8, counts_positions_in_characters) {
 
 struct utf8_case {
   std::string_view bytes;
-  double value;
+  double value;  // cppcheck-suppress unusedStructMember ; read through GetParam()
 };
 
 void PrintTo(const utf8_case& c, std::ostream* os) {

@@ -3,6 +3,7 @@
 // evaluates the numerals too large for it.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -11,10 +12,31 @@
 
 namespace korean_numeral::detail {
 
+// The worth of each unit, by its position, from the standard power function.
+struct unit_worths {
+  std::array<double, small_unit_chars.size()> small;
+  std::array<double, large_unit_chars.size()> large;
+};
+
+inline const unit_worths& worths() noexcept {
+  static const unit_worths computed = [] {
+    unit_worths w{};
+    for (std::size_t p = 0; p < w.small.size(); ++p) {
+      w.small[p] = std::pow(10.0, static_cast<double>(p));
+    }
+    for (std::size_t q = 0; q < w.large.size(); ++q) {
+      w.large[q] = std::pow(10000.0, static_cast<double>(q));
+    }
+    return w;
+  }();
+  return computed;
+}
+
 // Looking one character ahead is needed for 하나; it stays within the
 // characters the walk may examine.
 template <typename Text>
 double evaluate_exactly(Text text) noexcept {
+  const unit_worths& worth_of = worths();
   double group_value = 0;    // the group below the next large unit
   double total_value = 0;    // the groups already closed by a large unit
   double pending_digit = 0;  // a digit not yet attached to a unit; 0 for none
@@ -25,15 +47,14 @@ double evaluate_exactly(Text text) noexcept {
     const symbol meaning = c == native_one_first && next == native_one_second
                                ? symbol{symbol_kind::digit, 1}
                                : symbols.find(c);
-    const auto position = static_cast<double>(meaning.position);
     switch (meaning.kind) {
       case symbol_kind::digit:
         // A digit after a pending digit: the earlier one counts as it is.
         group_value += pending_digit;
-        pending_digit = position;
+        pending_digit = meaning.position;
         break;
       case symbol_kind::small_unit: {
-        const double worth = std::pow(10.0, position);
+        const double worth = worth_of.small[meaning.position];
         group_value += pending_digit != 0 ? worth * pending_digit : worth;
         pending_digit = 0;
         break;
@@ -41,7 +62,7 @@ double evaluate_exactly(Text text) noexcept {
       case symbol_kind::large_unit: {
         group_value += pending_digit;
         pending_digit = 0;
-        const double worth = std::pow(10000.0, position);
+        const double worth = worth_of.large[meaning.position];
         total_value += group_value != 0 ? worth * group_value : worth;
         group_value = 0;
         break;

@@ -73,14 +73,18 @@ constexpr integer_step integer_step_for(symbol meaning) noexcept {
   return step;
 }
 
-// One step for each index the symbol table gives.
-inline constexpr auto integer_steps = [] {
-  std::array<integer_step, 2 * symbol_table::slots> steps{};
+using integer_step_table = std::array<integer_step, symbol_table::indexes>;
+
+constexpr integer_step_table make_integer_steps() noexcept {
+  integer_step_table steps{};
   for (std::size_t index = 0; index < steps.size(); ++index) {
     steps[index] = integer_step_for(symbols.at(index));
   }
   return steps;
-}();
+}
+
+// One step for each index the symbol table gives.
+inline constexpr integer_step_table integer_steps = make_integer_steps();
 
 inline constexpr std::size_t one_index = symbols.index_of(digit_chars[1]);
 
@@ -90,7 +94,6 @@ std::uint64_t evaluate_below_exact_limit(Text text) noexcept {
   std::uint32_t group = 0;    // the current group, the pending digit included
   std::uint64_t total = 0;    // the groups already closed by a large unit
   std::uint32_t pending = 0;  // the digit last read, if no unit has followed it
-  std::uint32_t too_large = 0;
   char32_t previous = 0;
 
   for (std::size_t i = 0; i < max_numeral_chars; ++i) {
@@ -109,16 +112,17 @@ std::uint64_t evaluate_below_exact_limit(Text text) noexcept {
     previous = c;
     const integer_step& s = *step;
 
+    if (s.too_large != 0) [[unlikely]] {
+      return exact_limit;
+    }
     const std::uint32_t closing = group + s.group_terms[pending];
     total += (closing != 0 ? closing : 1) * s.large_worth;  // a bare unit counts once
-    too_large |= s.too_large;
     group = closing & s.keep_group;
     pending = (pending & s.keep_pending) | s.digit;
   }
   // With at most 200 characters, no worth above 10^12 and no term above
   // 9 x 1000 in a group, neither sum can wrap around.
-  const std::uint64_t value = group + total;
-  return too_large != 0 ? exact_limit : value;
+  return group + total;
 }
 
 }  // namespace korean_numeral::detail

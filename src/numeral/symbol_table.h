@@ -1,7 +1,8 @@
-// Finds what a character means in a numeral with one multiply, one shift and
-// one comparison, whatever the character.
+// Finds what a character means in a numeral with one table lookup, whatever
+// the character, and without a branch.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,14 +20,14 @@ struct symbol {
   std::uint8_t position = 0;
 };
 
-// A hash table of the characters that have a meaning. Each has a slot,
-// numbered below `slots`; index_of gives it, and for any other character an
-// index whose meaning is skipped (from `slots` up, or an empty slot for NUL).
+// Every character with a meaning but the filler N is a Hangul syllable, so a
+// table over the Hangul Syllables block, with N apart, numbers them all.
+// index_of gives a character's number, 0 for any character without a
+// meaning; at gives the meaning of a number.
 class symbol_table {
-  static constexpr int slot_bits = 5;
-
  public:
-  static constexpr std::size_t slots = std::size_t{1} << slot_bits;
+  static constexpr char32_t hangul_first = 0xAC00;
+  static constexpr std::size_t hangul_count = 11172;  // up to U+D7A3
 
   // Fills the table from the character tables, searched in the order digits,
   // small units, large units, so that a character in two tables (the filler
@@ -38,33 +39,23 @@ class symbol_table {
   }
 
   [[nodiscard]] constexpr std::size_t index_of(char32_t c) const noexcept {
-    const std::size_t slot = slot_of(c);
-    // Computed rather than chosen, so that no branch depends on the text:
-    // the slot itself for its own character, slots + slot for any other.
-    return slot | (static_cast<std::size_t>(slots_[slot].key != c) << slot_bits);
+    // Below the block, c - hangul_first wraps around to a large offset; every
+    // offset outside the block reads the entry past its end, which is 0.
+    const std::size_t offset = std::min(static_cast<std::size_t>(c - hangul_first), hangul_count);
+    const std::size_t index = hangul_index_[offset];
+    return c == filler ? filler_index_ : index;
   }
 
-  // Meaning of each index below 2 x slots.
-  [[nodiscard]] constexpr symbol at(std::size_t index) const noexcept {
-    return index < slots ? slots_[index].meaning : symbol{};
-  }
+  [[nodiscard]] constexpr symbol at(std::size_t index) const noexcept { return meanings_[index]; }
 
   [[nodiscard]] constexpr symbol find(char32_t c) const noexcept { return at(index_of(c)); }
 
+  // Indexes run from 0 (no meaning) to below this.
+  static constexpr std::size_t indexes =
+      1 + digit_chars.size() + small_unit_chars.size() + large_unit_chars.size();
+
  private:
-  struct slot {
-    char32_t key = 0;
-    symbol meaning;
-  };
-
-  // Multiplicative hashing. The multiplier was found by search as one that
-  // gives every character with a meaning a slot of its own; the constructor
-  // refuses to compile if a change of tables breaks that.
-  static constexpr std::uint32_t multiplier = 0x1FCDFD;
-
-  static constexpr std::size_t slot_of(char32_t c) noexcept {
-    return static_cast<std::uint32_t>(c * multiplier) >> (32 - slot_bits);
-  }
+  static constexpr char32_t filler = small_unit_chars[0];
 
   constexpr void place(std::u32string_view chars, symbol_kind kind) {
     for (std::size_t position = 0; position < chars.size(); ++position) {
@@ -72,15 +63,22 @@ class symbol_table {
       if (find(c).kind != symbol_kind::skipped) {
         continue;  // already taken by an earlier table
       }
-      slot& s = slots_[slot_of(c)];
-      if (s.meaning.kind != symbol_kind::skipped) {
-        throw "two numeral characters share a slot: choose another multiplier";
+      const auto index = static_cast<std::uint8_t>(++used_);
+      meanings_[index] = symbol{kind, static_cast<std::uint8_t>(position)};
+      if (c == filler) {
+        filler_index_ = index;
+      } else if (c >= hangul_first && c < hangul_first + hangul_count) {
+        hangul_index_[c - hangul_first] = index;
+      } else {
+        throw "a numeral character outside the Hangul Syllables block";
       }
-      s = slot{c, symbol{kind, static_cast<std::uint8_t>(position)}};
     }
   }
 
-  std::array<slot, slots> slots_{};
+  std::array<std::uint8_t, hangul_count + 1> hangul_index_{};
+  std::array<symbol, indexes> meanings_{};
+  std::uint8_t filler_index_ = 0;
+  std::size_t used_ = 0;
 };
 
 inline constexpr symbol_table symbols;
