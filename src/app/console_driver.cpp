@@ -59,11 +59,11 @@ int run_console(std::span<const char* const> locale_names, const byte_source& in
 
   const double value = evaluate_numeral(numeral_buffer);
 
-  // Both lines go through the one C stream, so they keep this order.
-  wide_output << numeral_buffer << std::endl;
-  // A failed write leaves the stream's error flag set, checked below.
-  static_cast<void>(std::fprintf(output, "%.0lf \n", value));
+  // Both lines go through the one C stream, so they keep this order. A
+  // failed write leaves the stream's error flag set and errno telling why.
   errno = 0;
+  wide_output << numeral_buffer << std::endl;
+  static_cast<void>(std::fprintf(output, "%.0lf \n", value));
   if (std::fflush(output) != 0 || std::ferror(output) != 0) {
     return fail(diagnostics, errno != 0 ? std::string("write error: ") + std::strerror(errno)
                                         : std::string("write error"));
