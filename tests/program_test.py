@@ -3,6 +3,8 @@
 
 import argparse
 import os
+import pty
+import select
 import signal
 import subprocess
 import sys
@@ -144,6 +146,37 @@ class ArrivalTest(unittest.TestCase):
             self.assertEqual(child.wait(timeout=TIMEOUT), 0)
             out = child.stdout.read()
         self.assertEqual(out, "오백\n500 \n".encode())
+
+    def test_at_a_terminal(self):
+        # Standard input and output on a terminal: the answer comes after
+        # one line, with the terminal's own line ends (CR LF) on output.
+        controller, terminal = pty.openpty()
+        child = subprocess.Popen([ARGS.program], stdin=terminal, stdout=terminal,
+                                 stderr=subprocess.PIPE, env=environment())
+        os.close(terminal)
+        os.write(controller, "만이천삼백십\n".encode())
+        seen = b""
+        deadline = time.monotonic() + TIMEOUT
+        while b"12310 " not in seen and time.monotonic() < deadline:
+            ready, _, _ = select.select([controller], [], [], 1)
+            if ready:
+                try:
+                    seen += os.read(controller, 1024)
+                except OSError:
+                    break
+        self.assertEqual(child.wait(timeout=TIMEOUT), 0)
+        while select.select([controller], [], [], 0.2)[0]:
+            try:
+                more = os.read(controller, 1024)
+            except OSError:
+                break
+            if not more:
+                break
+            seen += more
+        os.close(controller)
+        child.stderr.close()
+        # The terminal echoes the typed line first.
+        self.assertTrue(seen.endswith("만이천삼백십\r\n12310 \r\n".encode()), seen)
 
 
 def chars(count, char="십"):
