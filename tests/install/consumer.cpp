@@ -7,5 +7,6 @@
 int main() {
   using namespace korean_numeral;
   std::printf("%.0f %.0f %.0f\n", evaluate_numeral(L"만이천삼백십"),
-              evaluate_numeral(std::wstring_view(L"삼십사", 2)), evaluate_numeral_utf8("일억이천만"));
+              evaluate_numeral(std::wstring_view(L"삼십사", 2)),
+              evaluate_numeral_utf8("일억이천만"));
 }
