@@ -89,8 +89,10 @@ inline constexpr integer_step_table integer_steps = make_integer_steps();
 inline constexpr std::size_t one_index = symbols.index_of(digit_chars[1]);
 
 // The value of `text` if it is below 2^53, else a number at least 2^53.
+// Inlined into each caller: for a short numeral the call costs as much as
+// the walk.
 template <typename Text>
-std::uint64_t evaluate_below_exact_limit(Text text) noexcept {
+[[gnu::always_inline]] inline std::uint64_t evaluate_below_exact_limit(Text text) noexcept {
   std::uint32_t group = 0;    // the current group, the pending digit included
   std::uint64_t total = 0;    // the groups already closed by a large unit
   std::uint32_t pending = 0;  // the digit last read, if no unit has followed it
