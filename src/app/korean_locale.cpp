@@ -10,9 +10,11 @@ namespace {
 // Whether the C library has the locale `name`. Asking it first spares a
 // failed std::locale construction, which reports by throwing; unwinding is
 // slow enough to show in the program's start-up, most of all when linked
-// statically.
+// statically. Only the character classes are loaded for the question;
+// std::locale then loads every category, and fails as before if one is
+// missing.
 bool system_has_locale(const char* name) {
-  const locale_t probe = newlocale(LC_ALL_MASK, name, locale_t{});
+  const locale_t probe = newlocale(LC_CTYPE_MASK, name, locale_t{});
   if (probe == locale_t{}) {
     return false;
   }
