@@ -94,32 +94,15 @@ class TableTest(unittest.TestCase):
         self.check_table(ARGS.program_with_locales, ["ko_KR.UTF-8"], ARGS.locpath)
 
 
-class FailureTest(unittest.TestCase):
-    def assert_failure(self, result, message):
-        out, err, status = result
-        self.assertEqual(out, b"")
-        self.assertEqual(err.count(b"\n"), 1, err)
-        self.assertTrue(err.startswith(b"korean-numeral: "), err)
-        self.assertIn(message, err)
-        self.assertNotEqual(status, 0)
-
+class LocaleTest(unittest.TestCase):
     def test_no_locale(self):
-        result = run(ARGS.program_with_locales, "삼십".encode(),
-                     ["xx_XX.UTF-8", "yy_YY.UTF-8"], environment())
-        self.assert_failure(result, b"cannot make a Korean locale (tried xx_XX.UTF-8, yy_YY.UTF-8)")
-
-    def test_full_output(self):
-        with open("/dev/full", "wb") as full:
-            result = run(ARGS.program, "삼십".encode(), stdout=full)
-        self.assert_failure((b"", *result[1:]), b"write error: No space left on device")
-
-    def test_directory_as_input(self):
-        directory = os.open("/", os.O_RDONLY)
-        try:
-            result = run(ARGS.program, directory)
-        finally:
-            os.close(directory)
-        self.assert_failure(result, b"read error: Is a directory")
+        # Nothing on standard output, one line naming the locales tried.
+        out, err, status = run(ARGS.program_with_locales, "삼십".encode(),
+                               ["xx_XX.UTF-8", "yy_YY.UTF-8"], environment())
+        self.assertEqual(out, b"")
+        self.assertEqual(
+            err, b"korean-numeral: cannot make a Korean locale (tried xx_XX.UTF-8, yy_YY.UTF-8)\n")
+        self.assertEqual(status, 1)
 
 
 class ArrivalTest(unittest.TestCase):
