@@ -77,6 +77,10 @@ class TableTest(unittest.TestCase):
                 self.assertEqual(err, b"")
                 self.assertEqual(status, 0)
 
+    def test_arguments_are_ignored(self):
+        out, err, status = run(ARGS.program, "삼십".encode(), ["--help", "만"], environment())
+        self.assertEqual((out, err, status), ("삼십\n30 \n".encode(), b"", 0))
+
     def require_korean_locale(self):
         if not ARGS.locpath:
             self.skipTest("no compiled ko_KR.UTF-8 locale (install Debian's 'locales')")
