@@ -95,6 +95,18 @@ constexpr numeral_case cases[] = {
     {L"구천구백구십구해구천구백구십구경구천구백구십구조"
      L"구천구백구십구억구천구백구십구만구천구백구십구",
      999999999999999983222784.0},
+    // Around 2^53 without 경 or 해: 2^53 - 1 and 2^53 are exact, 2^53 + 1
+    // rounds to 2^53, and 10^16 - 1 to 10^16; 만 can take the total past
+    // 2^53.
+    {L"구천칠조천구백구십이억오천사백칠십사만구백구십일", 9007199254740991.0},
+    {L"구천칠조천구백구십이억오천사백칠십사만구백구십이", 9007199254740992.0},
+    {L"구천칠조천구백구십이억오천사백칠십사만구백구십삼", 9007199254740992.0},
+    {L"구천칠조천구백구십이억오천사백칠십사만만", 9007199254750000.0},
+    // The closing sums round one after the other: (993 + ...740000) rounds
+    // to ...740992, and adding the pending 1 rounds back to it, where the
+    // exact sum ...740994 would be representable.
+    {L"구천칠조천구백구십이억오천사백칠십사만구백구십삼N일", 9007199254740992.0},
+    {L"구천구백구십구조구천구백구십구억구천구백구십구만구천구백구십구", 10000000000000000.0},
     // Above 2^53 the sums round as doubles do: 10^20 + 1 is 10^20.
     {L"해일", 1e20},
     {L"일해일", 1e20},

@@ -1,6 +1,6 @@
 // The evaluation exactly as a numeral's value is defined, in double
-// arithmetic: what the faster integer walk must agree with, and what
-// evaluates the numerals too large for it.
+// arithmetic: what the faster integer walk must agree with, and what takes
+// over from it where integers would no longer round as doubles do.
 #pragma once
 
 #include <array>
@@ -32,17 +32,22 @@ inline const unit_worths& worths() noexcept {
   return computed;
 }
 
-// Looking one character ahead is needed for 하나; it stays within the
-// characters the walk may examine.
-template <typename Text>
-double evaluate_exactly(Text text) noexcept {
-  const unit_worths& worth_of = worths();
+// The running state of the walk.
+struct exact_state {
   double group_value = 0;    // the group below the next large unit
   double total_value = 0;    // the groups already closed by a large unit
   double pending_digit = 0;  // a digit not yet attached to a unit; 0 for none
+};
 
-  char32_t c = text.next();
-  for (std::size_t i = 0; c != 0; ++i) {
+// Goes on with the walk at `c`, the character at `position`, which `text`
+// has just given, from the state `from`. Looking one character ahead is
+// needed for 하나; it stays within the characters the walk may examine.
+template <typename Text>
+double continue_exactly(Text& text, char32_t c, std::size_t position,
+                        const exact_state& from) noexcept {
+  const unit_worths& worth_of = worths();
+  auto [group_value, total_value, pending_digit] = from;
+  for (std::size_t i = position; c != 0; ++i) {
     const char32_t next = i + 1 < max_numeral_chars ? text.next() : 0;
     const symbol meaning = c == native_one_first && next == native_one_second
                                ? symbol{symbol_kind::digit, 1}
@@ -73,6 +78,12 @@ double evaluate_exactly(Text text) noexcept {
     c = next;
   }
   return (group_value + total_value) + pending_digit;
+}
+
+template <typename Text>
+double evaluate_exactly(Text text) noexcept {
+  const char32_t first = text.next();
+  return continue_exactly(text, first, 0, exact_state{});
 }
 
 }  // namespace korean_numeral::detail

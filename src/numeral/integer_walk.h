@@ -1,12 +1,15 @@
-// A fast evaluation in integer arithmetic for the numerals whose value is
-// below 2^53. There double arithmetic is exact, so the value is the one the
-// exact walk gives; for the others the caller evaluates exactly.
+// The evaluation in integer arithmetic, which gives the exact walk's value
+// bit for bit: while every value stays below 2^53, double arithmetic on
+// whole numbers is exact too. Where a large unit would take the total to
+// 2^53 or beyond, the walk hands its state to the exact walk, which goes on
+// from that character in doubles, rounding as they do.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "exact_walk.h"
 #include "korean_numeral.h"
 #include "symbol_table.h"
 
@@ -30,10 +33,11 @@ struct alignas(64) integer_step {
   std::uint32_t digit = 0;                       // becomes the pending digit
   std::uint32_t keep_pending = 0;                // all ones for a skipped character only
   std::uint32_t keep_group = ~std::uint32_t{0};  // 0 for a large unit
-  // 1 for the large units from 경 (10^16) up: they make the value at least
-  // 2^53, and their worth would overflow here.
-  std::uint32_t too_large = 0;
-  std::uint64_t large_worth = 0;  // 10000^q for a large unit
+  std::uint64_t large_worth = 0;                 // 10000^q for a large unit
+  // 2^53 for the large units from 경 (10^16) up, 0 for the others: those
+  // units always take the total to 2^53 or beyond, and their worth would
+  // overflow here, so they are left to the exact walk.
+  std::uint64_t too_large = 0;
 };
 
 constexpr std::uint64_t power(std::uint64_t base, int exponent) noexcept {
@@ -62,7 +66,7 @@ constexpr integer_step integer_step_for(symbol meaning) noexcept {
     case symbol_kind::large_unit: {
       const std::uint64_t worth = power(10000, meaning.position);
       step.keep_group = 0;
-      step.too_large = worth >= exact_limit ? 1 : 0;
+      step.too_large = worth >= exact_limit ? exact_limit : 0;
       step.large_worth = worth < exact_limit ? worth : 0;
       break;
     }
@@ -88,11 +92,10 @@ inline constexpr integer_step_table integer_steps = make_integer_steps();
 
 inline constexpr std::size_t one_index = symbols.index_of(digit_chars[1]);
 
-// The value of `text` if it is below 2^53, else a number at least 2^53.
-// Inlined into each caller: for a short numeral the call costs as much as
-// the walk.
+// The value of `text`, as the exact walk gives it. Inlined into each
+// caller: for a short numeral the call costs as much as the walk.
 template <typename Text>
-[[gnu::always_inline]] inline std::uint64_t evaluate_below_exact_limit(Text text) noexcept {
+[[gnu::always_inline]] inline double evaluate_text(Text text) noexcept {
   std::uint32_t group = 0;    // the current group, the pending digit included
   std::uint64_t total = 0;    // the groups already closed by a large unit
   std::uint32_t pending = 0;  // the digit last read, if no unit has followed it
@@ -114,17 +117,26 @@ template <typename Text>
     previous = c;
     const integer_step& s = *step;
 
-    if (s.too_large != 0) [[unlikely]] {
-      return exact_limit;
-    }
     const std::uint32_t closing = group + s.group_terms[pending];
-    total += (closing != 0 ? closing : 1) * s.large_worth;  // a bare unit counts once
+    // A bare unit counts once. The group is below 200 x 9000 and no worth
+    // here above 10^12, so neither the term nor the total can wrap around.
+    const std::uint64_t next_total = total + (closing != 0 ? closing : 1) * s.large_worth;
+    if (next_total + s.too_large >= exact_limit) [[unlikely]] {
+      // The unit c is never 하 or 나, so the exact walk's look-ahead for
+      // 하나 takes up exactly where this walk's look-behind leaves off.
+      return continue_exactly(
+          text, c, i,
+          exact_state{static_cast<double>(group - pending), static_cast<double>(total),
+                      static_cast<double>(pending)});
+    }
+    total = next_total;
     group = closing & s.keep_group;
     pending = (pending & s.keep_pending) | s.digit;
   }
-  // With at most 200 characters, no worth above 10^12 and no term above
-  // 9 x 1000 in a group, neither sum can wrap around.
-  return group + total;
+  // The exact walk's closing sum, on the same exact values: above 2^53 it
+  // rounds as that walk's does.
+  return (static_cast<double>(group - pending) + static_cast<double>(total)) +
+         static_cast<double>(pending);
 }
 
 }  // namespace korean_numeral::detail
