@@ -140,7 +140,7 @@ void report_disagreements(const bench::icu_spellout& icu, const std::vector<std:
 }  // namespace
 
 // This machine's timings vary from run to run: each benchmark is repeated
-// and its median kept, unless the command line asks otherwise.
+// and its median kept.
 constexpr int repetitions = 5;
 
 benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* b) {
@@ -148,7 +148,14 @@ benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* b) {
 }
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Repetitions of different benchmarks are interleaved at random, so that
+  // a drift in the machine's speed falls on all of them alike. Arguments
+  // given later override this.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int arg_count = static_cast<int>(args.size());
+  benchmark::Initialize(&arg_count, args.data());
 
   const std::vector<bench::corpus> corpora = bench::benchmark_corpora();
   for (const bench::corpus& corpus : corpora) {

@@ -120,8 +120,9 @@ template <typename Text>
     const std::uint32_t closing = group + s.group_terms[pending];
     // A bare unit counts once. The group is below 200 x 9000 and no worth
     // here above 10^12, so neither the term nor the total can wrap around.
-    const std::uint64_t next_total = total + (closing != 0 ? closing : 1) * s.large_worth;
-    if (next_total + s.too_large >= exact_limit) [[unlikely]] {
+    const std::uint64_t next_total =
+        total + (closing != 0 ? closing : 1) * s.large_worth + s.too_large;
+    if (next_total >= exact_limit) [[unlikely]] {
       // The unit c is never 하 or 나, so the exact walk's look-ahead for
       // 하나 takes up exactly where this walk's look-behind leaves off.
       return continue_exactly(
