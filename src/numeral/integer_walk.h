@@ -25,7 +25,7 @@ inline constexpr std::uint64_t exact_limit = std::uint64_t{1} << 53;
 // a small unit replaces it by its multiple. So the group always holds the
 // pending digit, and a large unit or the end of the text needs no special
 // case for it.
-struct alignas(64) integer_step {
+struct integer_step {
   // What the character adds to the group, by pending digit d (0 for none):
   // a digit adds itself; a small unit takes d back out and adds d x 10^p,
   // or 10^p where there is none.
