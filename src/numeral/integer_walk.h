@@ -40,6 +40,10 @@ struct integer_step {
   std::uint64_t too_large = 0;
 };
 
+static_assert(std::uint64_t{10000} * 10000 * 10000 < exact_limit &&
+                  std::uint64_t{10000} * 10000 * 10000 * 10000 >= exact_limit,
+              "조 (10^12) is the largest worth below 2^53");
+
 constexpr std::uint64_t power(std::uint64_t base, int exponent) noexcept {
   std::uint64_t result = 1;
   for (int i = 0; i < exponent; ++i) {
@@ -63,13 +67,16 @@ constexpr integer_step integer_step_for(symbol meaning) noexcept {
       }
       break;
     }
-    case symbol_kind::large_unit: {
-      const std::uint64_t worth = power(10000, meaning.position);
+    case symbol_kind::large_unit:
       step.keep_group = 0;
-      step.too_large = worth >= exact_limit ? exact_limit : 0;
-      step.large_worth = worth < exact_limit ? worth : 0;
+      // From 경 (q = 4) up the worth is 2^53 or more; 해's would not even
+      // fit in 64 bits, so it is never computed here.
+      if (meaning.position < 4) {
+        step.large_worth = power(10000, meaning.position);
+      } else {
+        step.too_large = exact_limit;
+      }
       break;
-    }
     case symbol_kind::skipped:
       step.keep_pending = ~std::uint32_t{0};
       break;

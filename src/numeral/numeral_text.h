@@ -1,7 +1,6 @@
 // The kinds of text the evaluator reads. Each gives the character at the
 // next position as char32_t, or 0 once the text has ended; next() is called
-// only while the text has not ended. Copies read the text again from where
-// the copy was made.
+// only while the text has not ended.
 #pragma once
 
 #include "utf8_decoder.h"

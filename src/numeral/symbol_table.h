@@ -1,5 +1,5 @@
 // Finds what a character means in a numeral with one table lookup, whatever
-// the character, and without a branch.
+// the character.
 #pragma once
 
 #include <algorithm>
