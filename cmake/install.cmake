@@ -7,7 +7,7 @@ install(TARGETS korean-numeral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS korean_numeral EXPORT korean_numeral-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES src/numeral/korean_numeral.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES include/korean_numeral.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/korean_numeral)
 install(EXPORT korean_numeral-targets NAMESPACE korean_numeral:: DESTINATION ${package_dir})

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "exact_walk.h"
+#include "double_walk.h"
 #include "fuzz_check.h"
 #include "korean_numeral.h"
 #include "numeral_text.h"
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double value = evaluate_numeral(text.get());
   // The fast walk agrees with the walk that follows the definition to the
   // letter, in double arithmetic.
-  FUZZ_CHECK(value == korean_numeral::detail::evaluate_exactly(
+  FUZZ_CHECK(value == korean_numeral::detail::evaluate_in_doubles(
                           korean_numeral::detail::terminated_text{text.get()}));
   FUZZ_CHECK(std::isfinite(value));
   FUZZ_CHECK(value >= 0);

@@ -27,9 +27,9 @@ std::wstring decode(const byte_source& source) {
 
 std::string encode(const std::wstring& text) {
   std::string bytes;
-  char encoded[max_utf8_bytes];
+  char encoded[korean_numeral::detail::max_utf8_bytes];
   for (const wchar_t c : text) {
-    bytes.append(encoded, encode_utf8(static_cast<char32_t>(c), encoded));
+    bytes.append(encoded, korean_numeral::detail::encode_utf8(static_cast<char32_t>(c), encoded));
   }
   return bytes;
 }

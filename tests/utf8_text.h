@@ -1,4 +1,6 @@
 // Test helper: the UTF-8 form of a wide text of Unicode scalar values.
+// Independent of the library's encoder on purpose, so that the tests do not
+// check the encoder against itself.
 #pragma once
 
 #include <string>

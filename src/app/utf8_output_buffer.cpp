@@ -18,13 +18,13 @@ utf8_output_buffer::int_type utf8_output_buffer::overflow(int_type c) {
 std::streamsize utf8_output_buffer::xsputn(const char_type* s, std::streamsize n) {
   // Encodes in blocks, so that a long text costs few calls into the C stream.
   constexpr std::streamsize block_chars = 64;
-  std::array<char, block_chars * max_utf8_bytes> bytes;
+  std::array<char, block_chars * detail::max_utf8_bytes> bytes;
   std::streamsize written = 0;
   while (written < n) {
     const std::streamsize block_end = std::min(n, written + block_chars);
     std::size_t length = 0;
     for (std::streamsize i = written; i < block_end; ++i) {
-      length += encode_utf8(static_cast<char32_t>(s[i]), bytes.data() + length);
+      length += detail::encode_utf8(static_cast<char32_t>(s[i]), bytes.data() + length);
     }
     if (std::fwrite(bytes.data(), 1, length, out_) != length) {
       break;

@@ -1,30 +1,30 @@
-// The evaluation in integer arithmetic, which gives the exact walk's value
+// The evaluation in integer arithmetic, which gives the double walk's value
 // bit for bit: while every value stays below 2^53, double arithmetic on
-// whole numbers is exact too. Where a large unit would take the total to
-// 2^53 or beyond, the walk hands its state to the exact walk, which goes on
-// from that character in doubles, rounding as they do.
+// whole numbers is exact. Where a large unit would take the total to 2^53
+// or beyond, the walk hands its state to the double walk, which goes on
+// from that character, rounding as doubles do.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "exact_walk.h"
+#include "double_walk.h"
 #include "korean_numeral.h"
 #include "symbol_table.h"
 
 namespace korean_numeral::detail {
 
-inline constexpr std::uint64_t exact_limit = std::uint64_t{1} << 53;
+inline constexpr std::uint64_t double_limit = std::uint64_t{1} << 53;
 
 // How one character changes the running state. Every character applies the
 // same straight-line update, steered by these fields, so that the order of
 // the digits and units in a numeral costs no mispredicted branches.
 //
-// Unlike the exact walk, a digit joins the group as soon as it is read, and
-// a small unit replaces it by its multiple. So the group always holds the
-// pending digit, and a large unit or the end of the text needs no special
-// case for it.
+// Unlike the double walk, a digit joins the group as soon as it is read,
+// and a small unit replaces it by its multiple. So the group always holds
+// the pending digit, and a large unit or the end of the text needs no
+// special case for it.
 struct integer_step {
   // What the character adds to the group, by pending digit d (0 for none):
   // a digit adds itself; a small unit takes d back out and adds d x 10^p,
@@ -34,14 +34,15 @@ struct integer_step {
   std::uint32_t keep_pending = 0;                // all ones for a skipped character only
   std::uint32_t keep_group = ~std::uint32_t{0};  // 0 for a large unit
   std::uint64_t large_worth = 0;                 // 10000^q for a large unit
-  // 2^53 for the large units from 경 (10^16) up, 0 for the others: those
-  // units always take the total to 2^53 or beyond, and their worth would
-  // overflow here, so they are left to the exact walk.
-  std::uint64_t too_large = 0;
+  // An amount added to the total: 2^53 for the large units from 경 (10^16)
+  // up, 0 for the others. Those units always take the total to 2^53 or
+  // beyond, and their worth would overflow here, so adding it makes the
+  // walk hand over to the double walk.
+  std::uint64_t handover_amount = 0;
 };
 
-static_assert(std::uint64_t{10000} * 10000 * 10000 < exact_limit &&
-                  std::uint64_t{10000} * 10000 * 10000 * 10000 >= exact_limit,
+static_assert(std::uint64_t{10000} * 10000 * 10000 < double_limit &&
+                  std::uint64_t{10000} * 10000 * 10000 * 10000 >= double_limit,
               "조 (10^12) is the largest worth below 2^53");
 
 constexpr std::uint64_t power(std::uint64_t base, int exponent) noexcept {
@@ -56,11 +57,11 @@ constexpr integer_step integer_step_for(symbol meaning) noexcept {
   integer_step step;
   switch (meaning.kind) {
     case symbol_kind::digit:
-      step.digit = meaning.position;
-      step.group_terms.fill(meaning.position);
+      step.digit = meaning.number;
+      step.group_terms.fill(meaning.number);
       break;
     case symbol_kind::small_unit: {
-      const auto worth = static_cast<std::uint32_t>(power(10, meaning.position));
+      const auto worth = static_cast<std::uint32_t>(power(10, meaning.number));
       step.group_terms[0] = worth;  // a bare unit counts once
       for (std::uint32_t d = 1; d < 10; ++d) {
         step.group_terms[d] = d * worth - d;
@@ -71,10 +72,10 @@ constexpr integer_step integer_step_for(symbol meaning) noexcept {
       step.keep_group = 0;
       // From 경 (q = 4) up the worth is 2^53 or more; 해's would not even
       // fit in 64 bits, so it is never computed here.
-      if (meaning.position < 4) {
-        step.large_worth = power(10000, meaning.position);
+      if (meaning.number < 4) {
+        step.large_worth = power(10000, meaning.number);
       } else {
-        step.too_large = exact_limit;
+        step.handover_amount = double_limit;
       }
       break;
     case symbol_kind::skipped:
@@ -97,9 +98,88 @@ constexpr integer_step_table make_integer_steps() noexcept {
 // One step for each index the symbol table gives.
 inline constexpr integer_step_table integer_steps = make_integer_steps();
 
-inline constexpr std::size_t one_index = symbols.index_of(digit_chars[1]);
+// The state both walks keep, in exact integers: the double walk's group
+// (without the pending digit), total and pending digit.
+struct defined_state {
+  std::uint64_t group = 0;
+  std::uint64_t total = 0;
+  std::uint64_t pending = 0;
+  constexpr bool operator==(const defined_state&) const = default;
+};
 
-// The value of `text`, as the exact walk gives it. Inlined into each
+// One character as the definition reads it, in exact arithmetic.
+constexpr defined_state defined_step(defined_state s, symbol meaning) noexcept {
+  switch (meaning.kind) {
+    case symbol_kind::digit:
+      s.group += s.pending;
+      s.pending = meaning.number;
+      break;
+    case symbol_kind::small_unit: {
+      const std::uint64_t worth = power(10, meaning.number);
+      s.group += s.pending != 0 ? worth * s.pending : worth;
+      s.pending = 0;
+      break;
+    }
+    case symbol_kind::large_unit: {
+      s.group += s.pending;
+      s.pending = 0;
+      // From 경 up the worth alone is 2^53 or more (and 해's would not fit in
+      // 64 bits): the total is then only known to have reached 2^53.
+      const std::uint64_t worth = power(10000, meaning.number);
+      s.total = meaning.number >= 4 ? double_limit : s.total + (s.group != 0 ? worth * s.group : worth);
+      s.group = 0;
+      break;
+    }
+    case symbol_kind::skipped:
+      break;
+  }
+  return s;
+}
+
+// Whether the step at `index`, from the double walk's state `s`, does what
+// the definition does: the same state after it, or a hand-over exactly
+// where the definition's total reaches 2^53.
+constexpr bool step_follows_definition(std::size_t index, defined_state s) noexcept {
+  const integer_step& step = integer_steps[index];
+  const symbol meaning = symbols.at(index);
+  const auto group = static_cast<std::uint32_t>(s.group + s.pending);
+  const auto pending = static_cast<std::uint32_t>(s.pending);
+
+  const std::uint32_t closing = group + step.group_terms[pending];
+  const std::uint64_t next_total =
+      s.total + (closing != 0 ? closing : 1) * step.large_worth + step.handover_amount;
+  const defined_state defined = defined_step(s, meaning);
+  if (next_total >= double_limit || defined.total >= double_limit) {
+    return next_total >= double_limit && defined.total >= double_limit;
+  }
+  const defined_state after{(closing & step.keep_group) - ((pending & step.keep_pending) | step.digit),
+                            next_total, (pending & step.keep_pending) | step.digit};
+  return after == defined;
+}
+
+// Every entry of the step table, for every pending digit, on an empty and
+// a filled group and total.
+constexpr bool every_step_follows_definition() noexcept {
+  constexpr std::uint64_t groups[] = {0, 7, 9999};
+  constexpr std::uint64_t totals[] = {0, 12345678};
+  for (std::size_t index = 0; index < integer_steps.size(); ++index) {
+    for (std::uint64_t pending = 0; pending < 10; ++pending) {
+      for (const std::uint64_t group : groups) {
+        for (const std::uint64_t total : totals) {
+          if (!step_follows_definition(index, defined_state{group, total, pending})) {
+            return false;
+          }
+        }
+      }
+    }
+  }
+  return true;
+}
+
+static_assert(every_step_follows_definition(),
+              "each integer step does what the definition does for its kind of character");
+
+// The value of `text`, as the double walk gives it. Inlined into each
 // caller: for a short numeral the call costs as much as the walk.
 template <typename Text>
 [[gnu::always_inline]] inline double evaluate_text(Text text) noexcept {
@@ -113,35 +193,25 @@ template <typename Text>
     if (c == 0) {
       break;
     }
-    const integer_step* step = &integer_steps[symbols.index_of(c)];
-    // 하나 is one. Taking the one at 나 rather than at 하 changes nothing,
-    // since both characters are otherwise skipped, and needs no look-ahead.
-    if (c == native_one_second) [[unlikely]] {
-      if (previous == native_one_first) {
-        step = &integer_steps[one_index];
-      }
-    }
-    previous = c;
-    const integer_step& s = *step;
+    const integer_step& s = integer_steps[index_after(previous, c)];
 
     const std::uint32_t closing = group + s.group_terms[pending];
     // A bare unit counts once. The group is below 200 x 9000 and no worth
     // here above 10^12, so neither the term nor the total can wrap around.
     const std::uint64_t next_total =
-        total + (closing != 0 ? closing : 1) * s.large_worth + s.too_large;
-    if (next_total >= exact_limit) [[unlikely]] {
-      // The unit c is never 하 or 나, so the exact walk's look-ahead for
-      // 하나 takes up exactly where this walk's look-behind leaves off.
-      return continue_exactly(
-          text, c, i,
-          exact_state{static_cast<double>(group - pending), static_cast<double>(total),
-                      static_cast<double>(pending)});
+        total + (closing != 0 ? closing : 1) * s.large_worth + s.handover_amount;
+    if (next_total >= double_limit) [[unlikely]] {
+      return continue_in_doubles(
+          text, previous, c, i,
+          double_state{static_cast<double>(group - pending), static_cast<double>(total),
+                       static_cast<double>(pending)});
     }
+    previous = c;
     total = next_total;
     group = closing & s.keep_group;
     pending = (pending & s.keep_pending) | s.digit;
   }
-  // The exact walk's closing sum, on the same exact values: above 2^53 it
+  // The double walk's closing sum, on the same exact values: above 2^53 it
   // rounds as that walk's does.
   return (static_cast<double>(group - pending) + static_cast<double>(total)) +
          static_cast<double>(pending);

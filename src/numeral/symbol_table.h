@@ -16,8 +16,9 @@ enum class symbol_kind : std::uint8_t { skipped, digit, small_unit, large_unit }
 
 struct symbol {
   symbol_kind kind = symbol_kind::skipped;
-  // The character's position in its table: a digit's value, a unit's power.
-  std::uint8_t position = 0;
+  // What the character's position in its table gives: a digit's value, a
+  // unit's power (of 10 for a small unit, of 10000 for a large one).
+  std::uint8_t number = 0;
 };
 
 // Every character with a meaning but the filler N is a Hangul syllable, so a
@@ -82,5 +83,19 @@ class symbol_table {
 };
 
 inline constexpr symbol_table symbols;
+
+inline constexpr std::size_t one_index = symbols.index_of(digit_chars[1]);
+
+// The index of `c`, `previous` being the character before it. 하나 is the
+// digit one, taken at 나: 하 alone is skipped anyway, so this gives what
+// taking the one at 하 and skipping the 나 gives, without looking ahead.
+[[gnu::always_inline]] constexpr std::size_t index_after(char32_t previous, char32_t c) noexcept {
+  if (c == native_one_second) [[unlikely]] {
+    if (previous == native_one_first) {
+      return one_index;
+    }
+  }
+  return symbols.index_of(c);
+}
 
 }  // namespace korean_numeral::detail

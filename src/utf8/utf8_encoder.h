@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace korean_numeral::app {
+namespace korean_numeral::detail {
 
 // The most bytes one character takes.
 inline constexpr std::size_t max_utf8_bytes = 4;
@@ -37,4 +37,4 @@ constexpr std::size_t encode_utf8(char32_t c, char* out) noexcept {
   return 4;
 }
 
-}  // namespace korean_numeral::app
+}  // namespace korean_numeral::detail

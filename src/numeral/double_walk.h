@@ -1,0 +1,93 @@
+// The evaluation as a numeral's value is defined, step by step in double
+// arithmetic, which rounds above 2^53: what the faster integer walk must
+// agree with, and what takes over from it where integers would no longer
+// round as doubles do.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "korean_numeral.h"
+#include "symbol_table.h"
+
+namespace korean_numeral::detail {
+
+constexpr double power_of(double base, std::size_t exponent) noexcept {
+  double result = 1;
+  for (std::size_t i = 0; i < exponent; ++i) {
+    result *= base;
+  }
+  return result;
+}
+
+// The worth of each unit, by its power. Every worth (10^0 to 10^3, 10000^0
+// to 10000^5) is a double exactly, so multiplying gives what the standard
+// power function gives (a test compares them), and computing them at
+// compile time spares a guarded static.
+struct unit_worths {
+  std::array<double, small_unit_chars.size()> small;
+  std::array<double, large_unit_chars.size()> large;
+};
+
+inline constexpr unit_worths worth_of = [] {
+  unit_worths w{};
+  for (std::size_t p = 0; p < w.small.size(); ++p) {
+    w.small[p] = power_of(10, p);
+  }
+  for (std::size_t q = 0; q < w.large.size(); ++q) {
+    w.large[q] = power_of(10000, q);
+  }
+  return w;
+}();
+
+// The running state of the walk.
+struct double_state {
+  double group_value = 0;    // the group below the next large unit
+  double total_value = 0;    // the groups already closed by a large unit
+  double pending_digit = 0;  // a digit not yet attached to a unit; 0 for none
+};
+
+// Goes on with the walk at `c`, the character at `position` that `text` has
+// just given, from the state `from`; `previous` is the character before `c`.
+template <typename Text>
+double continue_in_doubles(Text& text, char32_t previous, char32_t c, std::size_t position,
+                           const double_state& from) noexcept {
+  auto [group_value, total_value, pending_digit] = from;
+  for (std::size_t i = position; c != 0; ++i) {
+    const symbol meaning = symbols.at(index_after(previous, c));
+    switch (meaning.kind) {
+      case symbol_kind::digit:
+        // A digit after a pending digit: the earlier one counts as it is.
+        group_value += pending_digit;
+        pending_digit = meaning.number;
+        break;
+      case symbol_kind::small_unit: {
+        const double worth = worth_of.small[meaning.number];
+        group_value += pending_digit != 0 ? worth * pending_digit : worth;
+        pending_digit = 0;
+        break;
+      }
+      case symbol_kind::large_unit: {
+        group_value += pending_digit;
+        pending_digit = 0;
+        const double worth = worth_of.large[meaning.number];
+        total_value += group_value != 0 ? worth * group_value : worth;
+        group_value = 0;
+        break;
+      }
+      case symbol_kind::skipped:
+        break;
+    }
+    previous = c;
+    c = i + 1 < max_numeral_chars ? text.next() : 0;
+  }
+  return (group_value + total_value) + pending_digit;
+}
+
+template <typename Text>
+double evaluate_in_doubles(Text text) noexcept {
+  const char32_t first = text.next();
+  return continue_in_doubles(text, 0, first, 0, double_state{});
+}
+
+}  // namespace korean_numeral::detail
