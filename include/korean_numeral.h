@@ -1,11 +1,20 @@
-// Evaluates Korean numerals written in Sino-Korean number syllables (Hangul),
-// such as 만이천삼백십, to their value (12310).
+// Korean numerals written in Sino-Korean number syllables (Hangul), such as
+// 만이천삼백십 (12310), in both directions: their values, read by the
+// evaluator's skipping walk or by a strict parser, and numerals for values,
+// in four styles.
 #pragma once
 
+#include <charconv>
+#include <compare>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace korean_numeral {
+
+// ---------------------------------------------------------------------------
+// The evaluator: the value of any text, skipping what is not a numeral.
 
 // The evaluator examines at most this many characters of a text; anything
 // beyond them is ignored.
@@ -30,5 +39,154 @@ double evaluate_numeral(std::wstring_view text) noexcept;
 // any other character that is not part of a numeral.
 //   evaluate_numeral_utf8("만이천삼백십") == 12310.0
 double evaluate_numeral_utf8(std::string_view text) noexcept;
+
+// ---------------------------------------------------------------------------
+// Exact whole numbers.
+
+// A whole number from 0 to 2^128 - 1, held exactly as two 64-bit halves:
+// every value the evaluator's walk can reach (a text of max_numeral_chars
+// characters stays far below 2^128) and every value of a strict numeral.
+class whole_number {
+ public:
+  constexpr whole_number() noexcept = default;
+  // NOLINTNEXTLINE(google-explicit-constructor): a uint64_t is a whole number
+  constexpr whole_number(std::uint64_t value) noexcept : low_(value) {}
+
+  // high x 2^64 + low.
+  static constexpr whole_number from_halves(std::uint64_t high, std::uint64_t low) noexcept {
+    whole_number n;
+    n.high_ = high;
+    n.low_ = low;
+    return n;
+  }
+
+  [[nodiscard]] constexpr std::uint64_t high() const noexcept { return high_; }
+  [[nodiscard]] constexpr std::uint64_t low() const noexcept { return low_; }
+
+  friend constexpr bool operator==(whole_number a, whole_number b) noexcept {
+    return a.high_ == b.high_ && a.low_ == b.low_;
+  }
+  friend constexpr std::strong_ordering operator<=>(whole_number a, whole_number b) noexcept {
+    return a.high_ != b.high_ ? a.high_ <=> b.high_ : a.low_ <=> b.low_;
+  }
+
+  // The double nearest to the value (ties to even), as a conversion from an
+  // integer type rounds.
+  [[nodiscard]] double to_double() const noexcept;
+
+ private:
+  std::uint64_t high_ = 0;
+  std::uint64_t low_ = 0;
+};
+
+// 10^24: strict numerals and the formatter cover the values below it.
+inline constexpr whole_number numeral_limit =
+    whole_number::from_halves(54210, 2003764205206896640);
+
+// The most decimal digits a whole_number takes (2^128 - 1 has 39).
+inline constexpr std::size_t max_decimal_digits = 39;
+
+// Writes `value` in decimal ASCII digits at [first, last), as std::to_chars
+// does for an unsigned integer: on success ptr is one past the last digit
+// and ec is std::errc{}; when the digits do not fit, ec is
+// std::errc::value_too_large, ptr is last, and the buffer's contents are
+// unspecified. Never allocates.
+std::to_chars_result to_chars(char* first, char* last, whole_number value) noexcept;
+
+// Reads decimal ASCII digits at [first, last), as std::from_chars does for
+// an unsigned integer (no sign, no separators, no leading whitespace): ec is
+// std::errc::invalid_argument when there is no digit, and
+// std::errc::result_out_of_range (value unchanged, ptr past the digits) when
+// the number is 2^128 or more.
+std::from_chars_result from_chars(const char* first, const char* last, whole_number& value) noexcept;
+
+// The decimal digits of `value`.
+std::string to_string(whole_number value);
+
+// ---------------------------------------------------------------------------
+// The evaluator's walk, in exact arithmetic.
+
+// The value the evaluator's walk gives `text`, exactly: the same characters,
+// the same skipping, the same max_numeral_chars limit and the same rules as
+// evaluate_numeral, but whole-number arithmetic where evaluate_numeral
+// rounds as doubles do. Wherever evaluate_numeral's value is below 2^53 the
+// two agree. Never allocates.
+//   evaluate_numeral_exact(L"구천구백구십구해...구천구백구십구")
+//     == 999999999999999999999999
+whole_number evaluate_numeral_exact(std::wstring_view text) noexcept;
+whole_number evaluate_numeral_exact_utf8(std::string_view text) noexcept;
+
+// ---------------------------------------------------------------------------
+// The strict parser: one numeral, its exact value or what is wrong and where.
+
+// Why a text is not a numeral.
+enum class numeral_errc : std::uint8_t {
+  ok = 0,
+  empty,                 // no numeral at all: an empty or blank text
+  unexpected_character,  // a character that no numeral has, or ill-formed UTF-8
+  digit_after_digit,     // 일이삼: a digit where the group has its digit already
+  misplaced_small_unit,  // 천천, 십백: 천, 백, 십 at most once each and in that order
+  misplaced_large_unit,  // 만억, 억억: each large unit at most once, falling
+  misplaced_zero,        // 이천공백, 공십, 0만: zero stands only alone
+  misplaced_native_one,  // 하나만: 하나 only as the last ones digit
+  group_too_large,       // 12310만: a group before a large unit is 1 to 9999
+  misplaced_separator,   // 1,2345: thousands separators every three digits
+  incomplete,            // 하, 1,: the text ends inside a part
+  too_large,             // the value is 10^24 or more
+};
+
+// A short English phrase for `error`, such as "a digit cannot follow a
+// digit"; "ok" for numeral_errc::ok.
+std::string_view describe(numeral_errc error) noexcept;
+
+struct parse_result {
+  whole_number value;  // the numeral's value; 0 when it is not a numeral
+  numeral_errc error = numeral_errc::ok;
+  // Where it is not a numeral: the 1-based position, in characters, of the
+  // first character that cannot belong to a numeral there (the text's
+  // length + 1 when the text ends too soon). 0 for a numeral.
+  std::size_t position = 0;
+
+  [[nodiscard]] constexpr explicit operator bool() const noexcept {
+    return error == numeral_errc::ok;
+  }
+};
+
+// Reads `text` as exactly one numeral and nothing else: Sino-Korean groups
+// (천 백 십 and a digit, each at most once and in that order, closed by 만 억
+// 조 경 해, each at most once and falling), Arabic digits for a group or for
+// a digit before a small unit (12억 3456만, 2천3백, 1,234,567), 영, 공 or 0
+// alone for zero, 하나 as the last ones digit, and whitespace (space, tab,
+// U+3000) around and between its parts. Skips nothing. Never allocates.
+//   parse_numeral_utf8("만 이천삼백십").value == 12310
+//   parse_numeral_utf8("천천") gives misplaced_small_unit at position 2
+parse_result parse_numeral(std::wstring_view text) noexcept;
+parse_result parse_numeral_utf8(std::string_view text) noexcept;
+
+// ---------------------------------------------------------------------------
+// The formatter: a numeral for a value.
+
+enum class numeral_style : std::uint8_t {
+  hangul,     // 만이천삼백십
+  spaced,     // 만 이천삼백십: a space after each large unit (orthography, article 44)
+  mixed,      // 1만 2310: Arabic digits for the groups
+  financial,  // 일만이천삼백일십: 일 before every unit, as on cheques
+};
+
+// The most bytes format_numeral writes, in any style.
+inline constexpr std::size_t max_formatted_bytes = 146;
+
+// Writes the numeral for `value` in UTF-8 at [first, last), as to_chars
+// does: on success ptr is one past the last byte and ec is std::errc{}.
+// ec is std::errc::argument_out_of_domain (nothing written) when `value` is
+// numeral_limit or more, and std::errc::value_too_large (ptr is last,
+// contents unspecified) when the numeral does not fit. Never allocates;
+// max_formatted_bytes always suffice.
+std::to_chars_result format_numeral(char* first, char* last, whole_number value,
+                                    numeral_style style = numeral_style::hangul) noexcept;
+
+// The numeral for `value`; throws std::out_of_range when `value` is
+// numeral_limit or more.
+std::string format_numeral(whole_number value, numeral_style style = numeral_style::hangul);
 
 }  // namespace korean_numeral
