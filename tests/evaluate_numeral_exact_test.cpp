@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "korean_numeral.h"
+#include "u128_reference.h"
 #include "utf8_text.h"
 
 namespace {
@@ -157,8 +158,6 @@ TEST(evaluate_numeral_exact, skips_ill_formed_utf8_as_one_character) {
 
 // The reference: the walk as it is defined, step by step, looking ahead
 // for the 나 of 하나, in the compiler's 128-bit arithmetic.
-__extension__ typedef unsigned __int128 u128;  // NOLINT(modernize-use-using)
-
 u128 defined_walk(std::wstring_view text) {
   constexpr std::wstring_view digits = L"공일이삼사오육칠팔구";
   constexpr std::wstring_view small_units = L"N십백천";
@@ -195,11 +194,6 @@ u128 defined_walk(std::wstring_view text) {
     }
   }
   return group + total + pending;
-}
-
-whole_number from_u128(u128 v) {
-  return whole_number::from_halves(static_cast<std::uint64_t>(v >> 64),
-                                   static_cast<std::uint64_t>(v));
 }
 
 TEST(evaluate_numeral_exact, agrees_with_the_definition_and_with_evaluate_numeral) {
