@@ -1,6 +1,6 @@
 // The ways the library walks UTF-8 text, each callable on its own, so that
 // tests can hold them to the same results and benchmarks can time them.
-// evaluate_numeral_utf8 takes the fastest this processor runs.
+// evaluate_numeral_utf8 is the scalar walk.
 #pragma once
 
 #include <array>
@@ -12,13 +12,16 @@ using utf8_walk = double (*)(std::string_view) noexcept;
 
 // Every character through the general decoder.
 double evaluate_utf8_decoded(std::string_view text) noexcept;
-// Hangul syllables read from their bytes, one character at a time.
+// Through utf8_text, the reader the other walks use: Hangul syllables read
+// from their bytes, one character at a time.
+double evaluate_utf8_reader(std::string_view text) noexcept;
+// Numeral syllables recognised by a perfect hash of their bytes.
 double evaluate_utf8_scalar(std::string_view text) noexcept;
 
 #if defined(__x86_64__)
 #define KOREAN_NUMERAL_AVX2_WALK 1
-// Runs of up to eight Hangul syllables read at once with AVX2; only where
-// avx2_supported().
+// Runs of numeral syllables recognised eight at a time with AVX2; only
+// where avx2_supported().
 double evaluate_utf8_avx2(std::string_view text) noexcept;
 bool avx2_supported() noexcept;
 #endif
@@ -35,6 +38,7 @@ constexpr bool always_supported() noexcept { return true; }
 // `supported` says so.
 inline constexpr std::array utf8_walk_paths = {
     utf8_walk_path{"decoded", evaluate_utf8_decoded, always_supported},
+    utf8_walk_path{"reader", evaluate_utf8_reader, always_supported},
     utf8_walk_path{"scalar", evaluate_utf8_scalar, always_supported},
 #ifdef KOREAN_NUMERAL_AVX2_WALK
     utf8_walk_path{"avx2", evaluate_utf8_avx2, avx2_supported},
