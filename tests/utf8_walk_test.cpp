@@ -1,6 +1,7 @@
 // The UTF-8 walks: the byte identities they rely on, checked for every
 // three-byte value, and every walk held to the general decoder's walk and
-// to the wide walk on the same texts.
+// to the wide walk on the same texts, with the exact walk and the strict
+// parser, which read UTF-8 the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,13 +113,27 @@ std::wstring decoded(std::string_view bytes) {
 }
 
 // Every walk, the public entry point and the wide walk over the decoded
-// characters give `bytes` the value of the general decoder's walk. Gives
-// how many disagree, so that large tables report one failure.
+// characters give `bytes` the value of the general decoder's walk; the
+// exact walk and the strict parser read it as they read the decoded
+// characters. Gives how many disagree, so that large tables report one
+// failure.
 int disagreements(std::string_view bytes) {
   const exact_text text(bytes);
+  const std::wstring wide = decoded(bytes);
   const double expected = detail::evaluate_utf8_decoded(text.view());
   int wrong = evaluate_numeral_utf8(text.view()) == expected ? 0 : 1;
-  wrong += evaluate_numeral(std::wstring_view(decoded(bytes))) == expected ? 0 : 1;
+  wrong += evaluate_numeral(std::wstring_view(wide)) == expected ? 0 : 1;
+
+  const korean_numeral::whole_number exact = korean_numeral::evaluate_numeral_exact_utf8(text.view());
+  wrong += exact == korean_numeral::evaluate_numeral_exact(wide) ? 0 : 1;
+  wrong += expected >= 0x1p53 || exact == static_cast<std::uint64_t>(expected) ? 0 : 1;
+
+  const korean_numeral::parse_result parsed = korean_numeral::parse_numeral_utf8(text.view());
+  const korean_numeral::parse_result parsed_wide = korean_numeral::parse_numeral(wide);
+  wrong += parsed.value == parsed_wide.value && parsed.error == parsed_wide.error &&
+                   parsed.position == parsed_wide.position
+               ? 0
+               : 1;
   for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
     if (path.supported() && path.evaluate(text.view()) != expected) {
       ADD_FAILURE() << path.name << " on " << testing::PrintToString(std::string(bytes));
