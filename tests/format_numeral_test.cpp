@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -25,11 +26,8 @@ constexpr std::array<numeral_style, 4> styles = {numeral_style::hangul, numeral_
                                                  numeral_style::mixed, numeral_style::financial};
 
 u128 parse_decimal(std::string_view digits) {
-  u128 v = 0;
-  for (const char c : digits) {
-    v = v * 10 + static_cast<unsigned>(c - '0');
-  }
-  return v;
+  return std::accumulate(digits.begin(), digits.end(), u128{0},
+                         [](u128 v, char c) { return v * 10 + static_cast<unsigned>(c - '0'); });
 }
 
 // The numeral through the buffer form, with exactly max_formatted_bytes of
@@ -189,9 +187,11 @@ TEST(format_numeral, writes_nothing_into_no_room) {
 
 // The value written in the mixed style, read back independently of the
 // library: groups of ASCII digits without leading zeros, each but the last
-// closed by a large unit, falling, one space between them.
+// closed by a large unit, falling, one space between them. 2^128 - 1 for
+// any other text.
 u128 read_mixed(std::string_view text) {
   constexpr std::array<std::string_view, 6> units = {"", "만", "억", "조", "경", "해"};
+  constexpr u128 malformed = ~u128{0};
   u128 value = 0;
   std::size_t previous_unit = units.size();
   while (!text.empty()) {
@@ -199,7 +199,9 @@ u128 read_mixed(std::string_view text) {
     while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
       ++digits;
     }
-    EXPECT_TRUE(digits >= 1 && digits <= 4 && (text[0] != '0' || text.size() == 1)) << text;
+    if (digits < 1 || digits > 4 || text[0] == '0') {
+      return malformed;
+    }
     const u128 group = parse_decimal(text.substr(0, digits));
     text.remove_prefix(digits);
     std::size_t unit = 0;
@@ -209,7 +211,9 @@ u128 read_mixed(std::string_view text) {
         text.remove_prefix(units[q].size());
       }
     }
-    EXPECT_LT(unit, previous_unit) << text;
+    if (unit >= previous_unit) {
+      return malformed;
+    }
     previous_unit = unit;
     u128 worth = 1;
     for (std::size_t q = 0; q < unit; ++q) {
@@ -217,7 +221,9 @@ u128 read_mixed(std::string_view text) {
     }
     value += group * worth;
     if (!text.empty()) {
-      EXPECT_EQ(text[0], ' ');
+      if (text[0] != ' ' || text.size() == 1) {
+        return malformed;
+      }
       text.remove_prefix(1);
     }
   }
@@ -226,11 +232,17 @@ u128 read_mixed(std::string_view text) {
 
 // Values with every number of digits from 1 to 24 equally often, each digit
 // zero half the time, so that empty groups, 일 and 만 alone are common.
+// Eight bits of randomness a digit.
 u128 random_value(std::mt19937_64& random) {
   const auto length = static_cast<int>(random() % 24) + 1;
   u128 value = 0;
+  std::uint64_t bits = 0;
   for (int i = 0; i < length; ++i) {
-    const std::uint64_t r = random();
+    if (i % 8 == 0) {
+      bits = random();
+    }
+    const std::uint64_t r = bits & 0xFF;
+    bits >>= 8;
     const auto digit = i == 0 || r % 2 == 1 ? 1 + (r >> 1) % 9 : 0;
     value = value * 10 + digit;
   }
@@ -250,7 +262,7 @@ std::array<u128, 6> groups_at_their_places(u128 value) {
 }
 
 TEST(format_numeral, reads_back_over_a_million_values_per_style) {
-  std::mt19937_64 random(1'000'000);
+  std::mt19937_64 random(1'000'000);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   constexpr u128 two_to_53 = u128{1} << 53;
   constexpr int values = 1'000'000;
   std::array<char, max_formatted_bytes> buffer{};
@@ -300,12 +312,11 @@ TEST(format_numeral, max_formatted_bytes_is_the_longest_numeral) {
       longest_group[q] = nines;
     }
     ASSERT_LT(std::string_view("일만").size(), longest_group[1]);
-    std::size_t bound = spaces ? longest_group.size() - 1 : 0;
-    for (const std::size_t length : longest_group) {
-      bound += length;
-    }
+    const std::size_t bound =
+        std::accumulate(longest_group.begin(), longest_group.end(),
+                        spaces ? longest_group.size() - 1 : std::size_t{0});
 
-    std::mt19937_64 random(146);
+    std::mt19937_64 random(146);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
     for (int i = 0; i < 100000; ++i) {
       const u128 v = random_value(random);
       std::size_t joined = 0;
