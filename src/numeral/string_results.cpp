@@ -1,0 +1,29 @@
+// The std::string conveniences, alone in their file: everything else in the
+// library runs without the C++ runtime library, and a program that calls
+// only the rest never links this.
+#include <stdexcept>
+#include <string>
+
+#include "korean_numeral.h"
+
+namespace korean_numeral {
+
+std::string to_string(whole_number value) {
+  std::string text(max_decimal_digits, '\0');
+  const std::to_chars_result result = to_chars(text.data(), text.data() + text.size(), value);
+  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+  return text;
+}
+
+std::string format_numeral(whole_number value, numeral_style style) {
+  std::string text(max_formatted_bytes, '\0');
+  const std::to_chars_result result =
+      format_numeral(text.data(), text.data() + text.size(), value, style);
+  if (result.ec == std::errc::argument_out_of_domain) {
+    throw std::out_of_range("korean_numeral::format_numeral: the value is 10^24 or more");
+  }
+  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+  return text;
+}
+
+}  // namespace korean_numeral

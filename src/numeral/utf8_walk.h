@@ -1,0 +1,247 @@
+// The evaluator's walk over UTF-8, with the numeral syllables recognised
+// straight from their bytes: three bytes, one multiplication and one
+// comparison give a syllable's step, and every other character goes
+// through utf8_text, one at a time.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "double_walk.h"
+#include "hangul_syllable_utf8.h"
+#include "integer_walk.h"
+#include "korean_numeral.h"
+#include "numeral_text.h"
+#include "symbol_table.h"
+
+namespace korean_numeral::detail {
+
+// A perfect hash of the numeral syllables' bytes (three_bytes): a slot for
+// each, and in it the bytes and the syllable's symbol index.
+//
+// Identity: slot(v) = (v x multiplier mod 2^32) >> 27 takes the 18 numeral
+// syllables to 18 different slots of 32 (the constructor fails to compile
+// otherwise). So a text's three bytes v are a numeral syllable exactly when
+// the slot's bytes equal v: equal bytes are that syllable, and a syllable's
+// bytes are found in its own slot. A slot no syllable takes holds the bytes
+// of a syllable that hashes elsewhere, which therefore never match there.
+// A test checks every 24-bit v.
+class numeral_syllable_table {
+ public:
+  static constexpr std::uint32_t multiplier = 0xA4BA3161;
+  static constexpr int slot_bits = 5;
+  static constexpr std::uint32_t bytes_mask = 0xFFFFFF;
+  static constexpr std::size_t slots = std::size_t{1} << slot_bits;
+
+  static constexpr std::size_t slot(std::uint32_t v) noexcept {
+    return static_cast<std::uint32_t>(v * multiplier) >> (32 - slot_bits);
+  }
+
+  constexpr numeral_syllable_table() {
+    std::array<bool, slots> taken{};
+    std::uint32_t some_entry = 0;
+    for (const std::u32string_view chars : {digit_chars, small_unit_chars, large_unit_chars}) {
+      for (const char32_t c : chars) {
+        const std::size_t index = symbols.index_of(c);
+        if (c < symbol_table::hangul_first || symbols.at(index).kind == symbol_kind::skipped) {
+          continue;  // the filler N, in ASCII; a character already placed
+        }
+        const std::uint32_t v = bytes_of(c);
+        if (taken[slot(v)]) {
+          throw "two numeral syllables in one slot: choose another multiplier";
+        }
+        taken[slot(v)] = true;
+        some_entry = static_cast<std::uint32_t>(index) << 24 | v;
+        entries_[slot(v)] = some_entry;
+      }
+    }
+    for (std::size_t s = 0; s < slots; ++s) {
+      if (!taken[s]) {
+        entries_[s] = some_entry;
+      }
+    }
+  }
+
+  // The slot's entry for `v`: the symbol index in the top byte, the bytes
+  // below it, which are v exactly when v is a numeral syllable.
+  [[nodiscard]] constexpr std::uint32_t entry(std::uint32_t v) const noexcept {
+    return entries_[slot(v)];
+  }
+
+  [[nodiscard]] constexpr const std::array<std::uint32_t, slots>& entries() const noexcept {
+    return entries_;
+  }
+
+  // The UTF-8 bytes of a character of the Hangul block, as three_bytes.
+  static constexpr std::uint32_t bytes_of(char32_t c) noexcept {
+    return three_bytes(static_cast<unsigned char>(0xE0 | (c >> 12)),
+                       static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F)),
+                       static_cast<unsigned char>(0x80 | (c & 0x3F)));
+  }
+
+ private:
+  std::array<std::uint32_t, slots> entries_{};
+};
+
+inline constexpr numeral_syllable_table numeral_syllables;
+
+// The first three of the four bytes at `p`, as three_bytes forms them.
+inline std::uint32_t leading_three_bytes(const char* p) noexcept {
+  static_assert(std::endian::native == std::endian::little ||
+                std::endian::native == std::endian::big);
+  std::uint32_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::little) {
+    word = __builtin_bswap32(word);
+  }
+  return word >> 8;
+}
+
+// Takes the numeral syllables that start at `position` into `state`, one
+// at a time by the hash, until `read` characters have been read in all;
+// moves `position` past those taken and counts them in `read`. Stops at the
+// first other character, or at a syllable that `state` refuses (false).
+template <typename State>
+[[gnu::always_inline]] inline bool take_numeral_syllables(const char*& position, const char* end,
+                                                          std::size_t& read,
+                                                          State& state) noexcept {
+  // Four bytes are read at a time while they are there; a syllable that
+  // ends the text is read alone. A space, which has no meaning, is stepped
+  // over without ending the run: numerals are often spaced (만 이천).
+  for (;;) {
+    const std::size_t budget = max_numeral_chars - read;
+    const std::ptrdiff_t bytes = end - position;
+    const std::size_t count =
+        bytes >= 4 ? std::min(static_cast<std::size_t>(bytes - 1) / 3, budget) : 0;
+    std::size_t k = 0;
+    for (; k < count; ++k) {
+      const std::uint32_t v = leading_three_bytes(position);
+      const std::uint32_t entry = numeral_syllables.entry(v);
+      if ((entry & numeral_syllable_table::bytes_mask) != v) {
+        break;
+      }
+      if (!state.take(entry >> 24)) [[unlikely]] {
+        read += k;
+        return false;
+      }
+      position += 3;
+    }
+    read += k;
+    if (k == count) {
+      break;
+    }
+    if (*position != ' ' || read == max_numeral_chars) {
+      return true;
+    }
+    ++position;
+    ++read;
+  }
+  if (read < max_numeral_chars && end - position == 3) {
+    const std::uint32_t v = three_bytes(static_cast<unsigned char>(position[0]),
+                                        static_cast<unsigned char>(position[1]),
+                                        static_cast<unsigned char>(position[2]));
+    const std::uint32_t entry = numeral_syllables.entry(v);
+    if ((entry & numeral_syllable_table::bytes_mask) == v) {
+      if (!state.take(entry >> 24)) [[unlikely]] {
+        return false;
+      }
+      position += 3;
+      ++read;
+    }
+  }
+  return true;
+}
+
+// Reads numeral syllables one at a time.
+struct scalar_syllables {
+  template <typename State>
+  [[gnu::always_inline]] bool operator()(const char*& position, const char* end,
+                                         std::size_t& read, State& state) const noexcept {
+    return take_numeral_syllables(position, end, read, state);
+  }
+};
+
+// Where a walk over UTF-8 stands.
+struct utf8_cursor {
+  const char* position;
+  const char* end;
+  std::size_t read = 0;    // characters read
+  char32_t previous = 0;   // the character before `position`, as far as 하나 needs it
+};
+
+// Walks from `cursor` into `state` as evaluate_text does over utf8_text:
+// `take_syllables` takes each run of numeral syllables, as
+// take_numeral_syllables does; every other character goes through
+// utf8_text. Gives true at the end of the walk; false where `state`
+// refuses a character, the cursor then standing at it.
+template <typename State, typename Syllables>
+[[gnu::always_inline]] inline bool walk_utf8(utf8_cursor& cursor, State& state,
+                                             Syllables take_syllables) noexcept {
+  const char* position = cursor.position;
+  const char* const end = cursor.end;
+  std::size_t i = cursor.read;
+  char32_t previous = cursor.previous;
+  for (;;) {
+    const char* const run = position;
+    const bool taken = take_syllables(position, end, i, state);
+    if (position != run) {
+      previous = 0;  // a numeral syllable, so not 하
+    }
+    if (!taken) [[unlikely]] {
+      cursor = utf8_cursor{position, end, i, previous};
+      return false;
+    }
+    // Other characters, up to the next one with a meaning. The steps of the
+    // others, which change nothing, are left out.
+    for (;;) {
+      if (i == max_numeral_chars || position == end) {
+        return true;
+      }
+      const char* const at = position;
+      char32_t c = static_cast<unsigned char>(*position);
+      if (c < 0x80) {
+        ++position;
+      } else {
+        c = next_utf8(position, end);
+      }
+      if (c == 0) {
+        return true;
+      }
+      const std::size_t index = index_after(previous, c);
+      if (index != 0) {
+        // Perhaps a numeral: back to the runs of syllables.
+        if (!state.take(index)) [[unlikely]] {
+          cursor = utf8_cursor{at, end, i, previous};
+          return false;
+        }
+        previous = c;
+        ++i;
+        break;
+      }
+      previous = c;
+      ++i;
+    }
+  }
+}
+
+// The value of the UTF-8 text [position, end), as evaluate_text gives it
+// for utf8_text: in integers with `take_syllables`, then, where the total
+// reaches 2^53, on in doubles from the character that reached it.
+template <typename Syllables>
+[[gnu::always_inline]] inline double evaluate_utf8(const char* position, const char* end,
+                                                   Syllables take_syllables) noexcept {
+  utf8_cursor cursor{position, end};
+  integer_state exact;
+  if (walk_utf8(cursor, exact, take_syllables)) [[likely]] {
+    return exact.value();
+  }
+  double_state rounded = exact.in_doubles();
+  walk_utf8(cursor, rounded, scalar_syllables{});
+  return rounded.value();
+}
+
+}  // namespace korean_numeral::detail
