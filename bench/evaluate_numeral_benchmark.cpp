@@ -67,7 +67,7 @@ namespace detail = korean_numeral::detail;
 constexpr int repetitions = 15;
 
 benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* b) {
-  return b->Repetitions(repetitions)->MinTime(0.1)->ReportAggregatesOnly(true);
+  return b->Repetitions(repetitions)->ReportAggregatesOnly(true);
 }
 
 std::string utf8_of(const std::wstring& text) {
@@ -222,7 +222,11 @@ void report_disagreements(const bench::icu_spellout& icu, const std::vector<std:
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::initialize_interleaved(argc, argv);
+  // A tenth of a second a repetition, unless the arguments say otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string min_time = "--benchmark_min_time=0.1";
+  args.insert(args.begin() + 1, min_time.data());
+  bench::initialize_interleaved(static_cast<int>(args.size()), args.data());
 
   std::vector<texts> corpora;
   for (bench::corpus& corpus : bench::benchmark_corpora()) {
