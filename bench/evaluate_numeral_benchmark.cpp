@@ -30,7 +30,7 @@ namespace bench = korean_numeral::bench;
   auto c = static_cast<char32_t>(text[0]);
   for (std::size_t i = 0; c != 0; ++i) {
     const char32_t next = i + 1 < max_numeral_chars ? static_cast<char32_t>(text[i + 1]) : 0;
-    sum += korean_numeral::detail::symbols.find(c).position;
+    sum += korean_numeral::detail::symbols.find(c).number;
     c = next;
   }
   return sum;
