@@ -123,15 +123,16 @@ whole_number evaluate_numeral_exact_utf8(std::string_view text) noexcept;
 enum class numeral_errc : std::uint8_t {
   ok = 0,
   empty,                 // no numeral at all: an empty or blank text
-  unexpected_character,  // a character that no numeral has, or ill-formed UTF-8
-  digit_after_digit,     // 일이삼: a digit where the group has its digit already
-  misplaced_small_unit,  // 천천, 십백: 천, 백, 십 at most once each and in that order
+  unexpected_character,  // 칠abc십, 스물: a character that no numeral has, ill-formed UTF-8, NUL
+  digit_after_digit,     // 일이삼, 2 3, 12삼: a digit where the group has its digit already
+  misplaced_small_unit,  // 천천, 십백, 12천: 천, 백, 십 at most once each, in that order,
+                         // bare or after one digit
   misplaced_large_unit,  // 만억, 억억: each large unit at most once, falling
-  misplaced_zero,        // 이천공백, 공십, 0만: zero stands only alone
+  misplaced_zero,        // 이천공백, 공십, 0만, 0012: zero stands only alone
   misplaced_native_one,  // 하나만: 하나 only as the last ones digit
-  group_too_large,       // 12310만: a group before a large unit is 1 to 9999
+  group_too_large,       // 12310만: a group before or after a large unit is 1 to 9999
   misplaced_separator,   // 1,2345: thousands separators every three digits
-  incomplete,            // 하, 1,: the text ends inside a part
+  incomplete,            // 하, 하만, 1,2: 하 without 나, a separator without three digits after it
   too_large,             // the value is 10^24 or more
 };
 

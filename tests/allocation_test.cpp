@@ -39,6 +39,8 @@ namespace {
 
 using korean_numeral::evaluate_numeral;
 using korean_numeral::evaluate_numeral_utf8;
+using korean_numeral::parse_numeral;
+using korean_numeral::parse_numeral_utf8;
 
 TEST(allocation, counting_sees_an_allocation) {
   const long before = allocations.load();
@@ -69,6 +71,33 @@ TEST(allocation, evaluating_allocates_nothing) {
   EXPECT_EQ(values[0], 12310);
   EXPECT_EQ(values[4], 9e20);
   EXPECT_EQ(values[wide.size() * 2 + 1], 1e20);
+}
+
+TEST(allocation, parsing_allocates_nothing) {
+  // Numerals of every kind, the largest, and failures of every kind.
+  constexpr std::array<std::wstring_view, 6> wide = {
+      L"만 이천삼백십", L"12억 3456만 7898", L"999,999,999,999,999,999,999,999", L"하나만",
+      L"\uFFFD", L""};
+  constexpr std::array<std::string_view, 5> utf8 = {
+      "만 이천삼백십", "구천구백구십구해구천구백구십구경구천구백구십구조", "1,2345", "\xFF십",
+      "1000000000000000000000000"};
+  std::array<korean_numeral::parse_result, wide.size() + utf8.size()> results{};
+
+  const long before = allocations.load();
+  std::size_t next = 0;
+  for (const std::wstring_view text : wide) {
+    results[next++] = parse_numeral(text);
+  }
+  for (const std::string_view text : utf8) {
+    results[next++] = parse_numeral_utf8(text);
+  }
+  const long during = allocations.load() - before;
+
+  EXPECT_EQ(during, 0);
+  EXPECT_EQ(results[0].value, 12310U);
+  EXPECT_EQ(results[1].value, 1234567898U);
+  EXPECT_EQ(results[3].error, korean_numeral::numeral_errc::misplaced_native_one);
+  EXPECT_EQ(results[wide.size() + 2].position, 6U);
 }
 
 }  // namespace
