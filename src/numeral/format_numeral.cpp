@@ -112,10 +112,10 @@ char* put_arabic_group(char* out, std::uint32_t group) noexcept {
   std::array<char, 4> digits{};
   std::size_t length = 0;
   for (; group != 0; group /= 10) {
-    digits.at(length++) = static_cast<char>('0' + group % 10);
+    digits[length++] = static_cast<char>('0' + group % 10);
   }
   while (length > 0) {
-    *out++ = digits.at(--length);
+    *out++ = digits[--length];
   }
   return out;
 }
