@@ -1,16 +1,34 @@
-# `cpack -G DEB` in the build tree makes a Debian package of what
-# cmake/install.cmake installs, under /usr.
+# `cpack -G DEB` in the build tree (or `cmake --workflow --preset deb`) makes
+# two Debian packages of what cmake/install.cmake installs, under /usr: the
+# program, and the library's development files. Configured with
+# -DCMAKE_INSTALL_PREFIX=/usr, as the deb preset is, the library goes to
+# Debian's multiarch folder (lib/x86_64-linux-gnu).
 set(CPACK_PACKAGE_NAME korean-numeral)
-set(CPACK_PACKAGE_VENDOR "korean-numeral")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print the value of a Korean numeral")
-set(CPACK_PACKAGE_DESCRIPTION
-  "korean-numeral reads a Korean numeral written in Sino-Korean number syllables\n(Hangul), such as 만이천삼백십, and prints its value. The package also holds\nthe korean_numeral C++ library, with its header, CMake package and\npkg-config file.")
+set(CPACK_PACKAGE_VENDOR "the korean-numeral authors")
 set(CPACK_PACKAGE_CONTACT "korean-numeral maintainers <maintainers@korean-numeral.invalid>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://korean-numeral.invalid/")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_STRIP_FILES ON)
+
+set(CPACK_COMPONENTS_ALL program development)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+# Each package's description below starts with its own summary line. CPack
+# puts the project's summary before it unless the summary is left at
+# CPack's default text.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${KOREAN_NUMERAL_PROGRAM_PACKAGE})
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+  "print the value of a Korean numeral\nkorean-numeral reads a Korean numeral written in Sino-Korean number syllables\n(Hangul), such as 만이천삼백십, and prints its value.")
 # Dependencies as dpkg-shlibdeps finds them from the program's libraries.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${KOREAN_NUMERAL_DEVELOPMENT_PACKAGE})
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+  "C++ library for Korean numerals: development files\nThe korean_numeral C++20 library evaluates Korean numerals written in\nSino-Korean number syllables (Hangul), such as 만이천삼백십. This package holds\nits header, static library, CMake package and pkg-config file.")
 include(CPack)

@@ -11,6 +11,15 @@
 #include <string>
 #include <string_view>
 
+// Marks the library's functions. Where the library is built as a shared
+// object, everything else in it is hidden (-fvisibility=hidden), and these
+// alone are exported. Empty for everyone who uses the header.
+#ifdef KOREAN_NUMERAL_BUILDING_SHARED
+#define KOREAN_NUMERAL_API [[gnu::visibility("default")]]
+#else
+#define KOREAN_NUMERAL_API
+#endif
+
 namespace korean_numeral {
 
 // ---------------------------------------------------------------------------
@@ -27,18 +36,19 @@ inline constexpr std::size_t max_numeral_chars = 200;
 
 // The value of the NUL-terminated wide text `text`, whose NUL must lie within
 // its first max_numeral_chars elements unless it is at least that long.
+// `text` must not be null (the compiler warns where it sees a null).
 //   evaluate_numeral(L"만이천삼백십") == 12310.0
-double evaluate_numeral(const wchar_t* text) noexcept;
+KOREAN_NUMERAL_API [[gnu::nonnull]] double evaluate_numeral(const wchar_t* text) noexcept;
 
 // The value of the wide text `text`, which ends at its end or at a NUL.
 //   evaluate_numeral(std::wstring_view(L"삼십사", 2)) == 30.0
-double evaluate_numeral(std::wstring_view text) noexcept;
+KOREAN_NUMERAL_API double evaluate_numeral(std::wstring_view text) noexcept;
 
 // The value of the UTF-8 text `text`, which ends at its end or at a NUL;
 // positions are counted in characters. Ill-formed bytes are skipped like
 // any other character that is not part of a numeral.
 //   evaluate_numeral_utf8("만이천삼백십") == 12310.0
-double evaluate_numeral_utf8(std::string_view text) noexcept;
+KOREAN_NUMERAL_API double evaluate_numeral_utf8(std::string_view text) noexcept;
 
 // ---------------------------------------------------------------------------
 // Exact whole numbers.
@@ -72,7 +82,7 @@ class whole_number {
 
   // The double nearest to the value (ties to even), as a conversion from an
   // integer type rounds.
-  [[nodiscard]] double to_double() const noexcept;
+  [[nodiscard]] KOREAN_NUMERAL_API double to_double() const noexcept;
 
  private:
   std::uint64_t high_ = 0;
@@ -91,17 +101,19 @@ inline constexpr std::size_t max_decimal_digits = 39;
 // and ec is std::errc{}; when the digits do not fit, ec is
 // std::errc::value_too_large, ptr is last, and the buffer's contents are
 // unspecified. Never allocates.
-std::to_chars_result to_chars(char* first, char* last, whole_number value) noexcept;
+KOREAN_NUMERAL_API std::to_chars_result to_chars(char* first, char* last,
+                                                 whole_number value) noexcept;
 
 // Reads decimal ASCII digits at [first, last), as std::from_chars does for
 // an unsigned integer (no sign, no separators, no leading whitespace): ec is
 // std::errc::invalid_argument when there is no digit, and
 // std::errc::result_out_of_range (value unchanged, ptr past the digits) when
 // the number is 2^128 or more.
-std::from_chars_result from_chars(const char* first, const char* last, whole_number& value) noexcept;
+KOREAN_NUMERAL_API std::from_chars_result from_chars(const char* first, const char* last,
+                                                     whole_number& value) noexcept;
 
 // The decimal digits of `value`.
-std::string to_string(whole_number value);
+KOREAN_NUMERAL_API std::string to_string(whole_number value);
 
 // ---------------------------------------------------------------------------
 // The evaluator's walk, in exact arithmetic.
@@ -113,8 +125,8 @@ std::string to_string(whole_number value);
 // two agree. Never allocates.
 //   evaluate_numeral_exact(L"구천구백구십구해...구천구백구십구")
 //     == 999999999999999999999999
-whole_number evaluate_numeral_exact(std::wstring_view text) noexcept;
-whole_number evaluate_numeral_exact_utf8(std::string_view text) noexcept;
+KOREAN_NUMERAL_API whole_number evaluate_numeral_exact(std::wstring_view text) noexcept;
+KOREAN_NUMERAL_API whole_number evaluate_numeral_exact_utf8(std::string_view text) noexcept;
 
 // ---------------------------------------------------------------------------
 // The strict parser: one numeral, its exact value or what is wrong and where.
@@ -138,7 +150,7 @@ enum class numeral_errc : std::uint8_t {
 
 // A short English phrase for `error`, such as "a digit cannot follow a
 // digit"; "ok" for numeral_errc::ok.
-std::string_view describe(numeral_errc error) noexcept;
+KOREAN_NUMERAL_API std::string_view describe(numeral_errc error) noexcept;
 
 struct parse_result {
   whole_number value;  // the numeral's value; 0 when it is not a numeral
@@ -161,8 +173,8 @@ struct parse_result {
 // U+3000) around and between its parts. Skips nothing. Never allocates.
 //   parse_numeral_utf8("만 이천삼백십").value == 12310
 //   parse_numeral_utf8("천천") gives misplaced_small_unit at position 2
-parse_result parse_numeral(std::wstring_view text) noexcept;
-parse_result parse_numeral_utf8(std::string_view text) noexcept;
+KOREAN_NUMERAL_API parse_result parse_numeral(std::wstring_view text) noexcept;
+KOREAN_NUMERAL_API parse_result parse_numeral_utf8(std::string_view text) noexcept;
 
 // ---------------------------------------------------------------------------
 // The formatter: a numeral for a value.
@@ -183,11 +195,13 @@ inline constexpr std::size_t max_formatted_bytes = 146;
 // numeral_limit or more, and std::errc::value_too_large (ptr is last,
 // contents unspecified) when the numeral does not fit. Never allocates;
 // max_formatted_bytes always suffice.
-std::to_chars_result format_numeral(char* first, char* last, whole_number value,
-                                    numeral_style style = numeral_style::hangul) noexcept;
+KOREAN_NUMERAL_API std::to_chars_result format_numeral(
+    char* first, char* last, whole_number value,
+    numeral_style style = numeral_style::hangul) noexcept;
 
 // The numeral for `value`; throws std::out_of_range when `value` is
 // numeral_limit or more.
-std::string format_numeral(whole_number value, numeral_style style = numeral_style::hangul);
+KOREAN_NUMERAL_API std::string format_numeral(whole_number value,
+                                              numeral_style style = numeral_style::hangul);
 
 }  // namespace korean_numeral
