@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
   std::printf("\nratios of time per numeral (medians of the repetitions)\n");
   for (const utf8_corpus& corpus : texts) {
     reporter.print_ratio("parse_numeral_utf8 / evaluate_numeral_utf8, " + corpus.name,
-                         "parse_numeral_utf8/" + corpus.name, "evaluate_numeral_utf8/" + corpus.name);
+                         "parse_numeral_utf8/" + corpus.name,
+                         "evaluate_numeral_utf8/" + corpus.name);
   }
   return 0;
 }

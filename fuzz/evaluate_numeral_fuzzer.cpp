@@ -58,6 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(value >= 0);
   FUZZ_CHECK(value == std::floor(value));
 
+  // The exact walk agrees wherever doubles are exact.
+  const korean_numeral::whole_number exact =
+      korean_numeral::evaluate_numeral_exact(std::wstring_view(text.get(), length));
+  if (value < 0x1p53) {
+    FUZZ_CHECK(exact == korean_numeral::whole_number(static_cast<std::uint64_t>(value)));
+    FUZZ_CHECK(exact.to_double() == value);
+  }
+
   // What follows the NUL changes nothing.
   if (nul < elements + count) {
     const auto text_end = static_cast<std::size_t>(nul - elements);

@@ -1,12 +1,15 @@
-// Shows that evaluating allocates nothing: this test binary replaces the
-// global allocation functions with ones that count their calls.
+// Shows that evaluating, parsing, formatting and the exact conversions
+// allocate nothing, and that the std::string forms do: this test binary
+// replaces the global allocation functions with ones that count their calls.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "korean_numeral.h"
 
@@ -98,6 +101,54 @@ TEST(allocation, parsing_allocates_nothing) {
   EXPECT_EQ(results[1].value, 1234567898U);
   EXPECT_EQ(results[3].error, korean_numeral::numeral_errc::misplaced_native_one);
   EXPECT_EQ(results[wide.size() + 2].position, 6U);
+}
+
+TEST(allocation, exact_values_and_numerals_allocate_nothing) {
+  using korean_numeral::whole_number;
+  constexpr std::array<korean_numeral::numeral_style, 4> styles = {
+      korean_numeral::numeral_style::hangul, korean_numeral::numeral_style::spaced,
+      korean_numeral::numeral_style::mixed, korean_numeral::numeral_style::financial};
+  constexpr std::string_view digits = "340282366920938463463374607431768211455";
+  std::array<char, korean_numeral::max_formatted_bytes> buffer{};
+  std::array<char, 3> short_buffer{};
+
+  const long before = allocations.load();
+  const whole_number exact = korean_numeral::evaluate_numeral_exact(L"구천구백구십구해만이천삼백십");
+  const whole_number exact_utf8 = korean_numeral::evaluate_numeral_exact_utf8("만이천삼백십\xFF");
+  whole_number parsed;
+  const auto read = korean_numeral::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+  const auto written = korean_numeral::to_chars(buffer.data(), buffer.data() + buffer.size(), parsed);
+  const double rounded = parsed.to_double();
+  std::size_t formatted_bytes = 0;
+  for (const auto style : styles) {
+    const auto numeral =
+        korean_numeral::format_numeral(buffer.data(), buffer.data() + buffer.size(), exact, style);
+    formatted_bytes += static_cast<std::size_t>(numeral.ptr - buffer.data());
+    const auto too_short = korean_numeral::format_numeral(
+        short_buffer.data(), short_buffer.data() + short_buffer.size(), exact, style);
+    formatted_bytes += too_short.ec == std::errc::value_too_large ? 1 : 0;
+  }
+  const auto out_of_range = korean_numeral::format_numeral(
+      buffer.data(), buffer.data() + buffer.size(), korean_numeral::numeral_limit);
+  const long during = allocations.load() - before;
+
+  EXPECT_EQ(during, 0);
+  EXPECT_EQ(to_string(exact), "999900000000000000012310");
+  EXPECT_EQ(exact_utf8, 12310);
+  EXPECT_EQ(read.ec, std::errc{});
+  EXPECT_EQ(written.ptr - buffer.data(), 39);
+  EXPECT_EQ(rounded, 0x1p128);
+  EXPECT_GT(formatted_bytes, 4U);
+  EXPECT_EQ(out_of_range.ec, std::errc::argument_out_of_domain);
+}
+
+TEST(allocation, the_string_forms_allocate) {
+  const long before = allocations.load();
+  const std::string digits = korean_numeral::to_string(12310);
+  const std::string numeral = korean_numeral::format_numeral(12310);
+  EXPECT_GT(allocations.load() - before, 0);
+  EXPECT_EQ(digits, "12310");
+  EXPECT_EQ(numeral, "만이천삼백십");
 }
 
 }  // namespace

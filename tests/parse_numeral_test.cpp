@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "korean_numeral.h"
+#include "u128_reference.h"
 #include "utf8_text.h"
 
 namespace korean_numeral {
@@ -106,7 +110,8 @@ constexpr accepted_case accepted[] = {
     {L"해경조억만", "100010001000100010000"},
     {L"구천구백구십구조", "9999000000000000"},
     {L"천이백삼십사만오천육백칠십팔", "12345678"},
-    {L"구천구백구십구해구천구백구십구경구천구백구십구조구천구백구십구억구천구백구십구만구천구백구십구",
+    {L"구천구백구십구해구천구백구십구경구천구백구십구조"
+     L"구천구백구십구억구천구백구십구만구천구백구십구",
      "999999999999999999999999"},
     {L"일해일", "100000000000000000001"},
     {L"이경 삼", "20000000000000003"},
@@ -391,6 +396,220 @@ TEST(describe, gives_a_distinct_lowercase_phrase_for_each_error) {
   EXPECT_EQ(korean_numeral::describe(numeral_errc::ok), "ok");
   EXPECT_EQ(korean_numeral::describe(numeral_errc::digit_after_digit),
             "a digit cannot follow a digit");
+}
+
+// What a property test compares: the whole result.
+bool same_result(const parse_result& a, const parse_result& b) {
+  return a.error == b.error && a.position == b.position && a.value == b.value;
+}
+
+std::string described(std::wstring_view text, const parse_result& r) {
+  return '"' + to_utf8(text) + "\" gives " + reference_decimal(to_u128(r.value)) + ", " +
+         std::string(korean_numeral::describe(r.error)) + " at " + std::to_string(r.position);
+}
+
+// Every text of Hangul and whitespace: what the parser accepts has the value
+// the exact walk gives it, the wide and UTF-8 readings agree, a failure is
+// inside the text or just after it, and a failure at a character stays
+// there whatever follows.
+class hangul_texts {
+ public:
+  static constexpr std::wstring_view alphabet = L"공일이구십백천만억조경해하나영 \u3000";
+
+  void check_all(std::size_t longest) {
+    std::wstring text;
+    extend(text, parse_numeral(text), longest);
+  }
+
+  int failures = 0;
+  long accepted = 0;
+
+ private:
+  void fail(const std::string& what) {
+    if (++failures <= 10) {
+      ADD_FAILURE() << what;
+    }
+  }
+
+  void check(std::wstring_view text, const parse_result& parent, const parse_result& r) {
+    const parse_result utf8 = parse_numeral_utf8(to_utf8(text));
+    if (!same_result(r, utf8)) {
+      fail("UTF-8 disagrees: " + described(text, r) + " but " + described(text, utf8));
+    }
+    if (r) {
+      ++accepted;
+      if (r.value != korean_numeral::evaluate_numeral_exact(text) ||
+          r.value >= korean_numeral::numeral_limit) {
+        fail("not the exact walk's value: " + described(text, r));
+      }
+      return;
+    }
+    if (r.position < 1 || r.position > text.size() + 1) {
+      fail("position outside the text: " + described(text, r));
+    }
+    const bool parent_failed_inside = !parent && parent.position < text.size();
+    if (parent_failed_inside && !same_result(r, parent)) {
+      fail("a failure moved: " + described(text.substr(0, text.size() - 1), parent) + " but " +
+           described(text, r));
+    }
+  }
+
+  void extend(std::wstring& text, const parse_result& parent, std::size_t longest) {
+    if (text.size() == longest || failures > 10) {
+      return;
+    }
+    for (const wchar_t c : alphabet) {
+      text.push_back(c);
+      const parse_result r = parse_numeral(text);
+      check(text, parent, r);
+      extend(text, r, longest);
+      text.pop_back();
+    }
+  }
+};
+
+TEST(parse_numeral_property, agrees_with_the_exact_walk_on_every_short_hangul_text) {
+  hangul_texts texts;
+  texts.check_all(5);
+  EXPECT_EQ(texts.failures, 0);
+  // A good share are numerals, so the comparison is not vacuous.
+  EXPECT_GT(texts.accepted, 10'000);
+}
+
+// A random numeral of Hangul and whitespace, built from groups so that most
+// are accepted: random groups before random falling large units, random
+// spaces, 하나 now and then, and now and then a random character anywhere.
+std::wstring random_hangul_numeral(std::mt19937_64& random) {
+  constexpr std::wstring_view digits = L"일이삼사오육칠팔구";
+  constexpr std::wstring_view small_units = L"천백십";
+  constexpr std::wstring_view large_units = L"해경조억만";
+  constexpr std::wstring_view spaces = L" \t\u3000";
+  std::wstring text;
+  auto space = [&] {
+    if (random() % 4 == 0) {
+      text += spaces[random() % spaces.size()];
+    }
+  };
+  auto group = [&] {
+    for (const wchar_t unit : small_units) {
+      if (random() % 2 == 0) {
+        if (random() % 3 != 0) {
+          text += digits[random() % digits.size()];
+          space();
+        }
+        text += unit;
+        space();
+      }
+    }
+    if (random() % 2 == 0) {
+      text += digits[random() % digits.size()];
+      space();
+    }
+  };
+  space();
+  for (const wchar_t unit : large_units) {
+    if (random() % 2 == 0) {
+      group();
+      text += unit;
+      space();
+    }
+  }
+  if (random() % 8 == 0) {
+    text += L"하나";
+  } else {
+    group();
+  }
+  space();
+  if (random() % 4 == 0) {
+    const std::wstring_view alphabet = hangul_texts::alphabet;
+    text.insert(random() % (text.size() + 1), 1, alphabet[random() % alphabet.size()]);
+  }
+  return text;
+}
+
+TEST(parse_numeral_property, agrees_with_the_exact_walk_on_random_hangul_numerals) {
+  std::mt19937_64 random(20261220);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  int failures = 0;
+  long numerals = 0;
+  for (int i = 0; i < 200'000 && failures < 10; ++i) {
+    const std::wstring text = random_hangul_numeral(random);
+    const parse_result r = parse_numeral(text);
+    const parse_result utf8 = parse_numeral_utf8(to_utf8(text));
+    const bool agrees = same_result(r, utf8) &&
+                        (r ? r.value == korean_numeral::evaluate_numeral_exact(text)
+                           : r.position >= 1 && r.position <= text.size() + 1);
+    if (!agrees) {
+      ++failures;
+      ADD_FAILURE() << described(text, r) << "; UTF-8: " << described(text, utf8);
+    }
+    numerals += r ? 1 : 0;
+  }
+  EXPECT_GT(numerals, 100'000);
+}
+
+// A value of 1 to 24 digits, each length as likely, zeros as likely as not.
+u128 random_value(std::mt19937_64& random) {
+  const auto length = static_cast<int>(random() % 24) + 1;
+  u128 value = 0;
+  for (int i = 0; i < length; ++i) {
+    const std::uint64_t r = random();
+    const auto digit = i == 0 || r % 2 == 1 ? 1 + (r >> 1) % 9 : 0;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+// `digits` with a comma before every third digit from the right.
+std::string separated(const std::string& digits) {
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i != 0 && (digits.size() - i) % 3 == 0) {
+      text += ',';
+    }
+    text += digits[i];
+  }
+  return text;
+}
+
+TEST(parse_numeral_property, reads_every_style_of_the_formatter_back) {
+  constexpr std::array<korean_numeral::numeral_style, 4> styles = {
+      korean_numeral::numeral_style::hangul, korean_numeral::numeral_style::spaced,
+      korean_numeral::numeral_style::mixed, korean_numeral::numeral_style::financial};
+  std::mt19937_64 random(24);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  std::array<char, korean_numeral::max_formatted_bytes> buffer{};
+  int failures = 0;
+  for (int i = 0; i < 1'000'000 && failures < 10; ++i) {
+    const whole_number value = from_u128(random_value(random));
+    for (const auto style : styles) {
+      const auto [end, ec] =
+          korean_numeral::format_numeral(buffer.data(), buffer.data() + buffer.size(), value, style);
+      const std::string_view numeral(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+      const parse_result r = parse_numeral_utf8(numeral);
+      if (ec != std::errc{} || !r || r.value != value) {
+        ++failures;
+        ADD_FAILURE() << reference_decimal(to_u128(value)) << " in style " << static_cast<int>(style)
+                      << " is " << numeral << ", read back as " << reference_decimal(to_u128(r.value))
+                      << ", " << korean_numeral::describe(r.error) << " at " << r.position;
+      }
+    }
+  }
+}
+
+TEST(parse_numeral_property, reads_arabic_digits_with_and_without_separators) {
+  std::mt19937_64 random(10);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  int failures = 0;
+  for (int i = 0; i < 100'000 && failures < 10; ++i) {
+    const u128 value = random_value(random);
+    const std::string digits = reference_decimal(value);
+    for (const std::string& text : {digits, separated(digits)}) {
+      const parse_result r = parse_numeral_utf8(text);
+      if (!r || to_u128(r.value) != value) {
+        ++failures;
+        ADD_FAILURE() << text << " read as " << reference_decimal(to_u128(r.value)) << ", "
+                      << korean_numeral::describe(r.error) << " at " << r.position;
+      }
+    }
+  }
 }
 
 }  // namespace

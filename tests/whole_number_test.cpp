@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "korean_numeral.h"
+#include "u128_reference.h"
 
 namespace {
 
@@ -18,24 +19,6 @@ using korean_numeral::max_decimal_digits;
 using korean_numeral::numeral_limit;
 using korean_numeral::to_chars;
 using korean_numeral::whole_number;
-
-// The reference arithmetic; the library itself does without it.
-__extension__ typedef unsigned __int128 u128;  // NOLINT(modernize-use-using)
-
-u128 to_u128(whole_number n) { return (u128{n.high()} << 64) | n.low(); }
-whole_number from_u128(u128 v) {
-  return whole_number::from_halves(static_cast<std::uint64_t>(v >> 64),
-                                   static_cast<std::uint64_t>(v));
-}
-
-std::string reference_decimal(u128 v) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-    v /= 10;
-  } while (v != 0);
-  return digits;
-}
 
 std::string decimal(whole_number n) {
   std::array<char, max_decimal_digits> buffer{};

@@ -69,8 +69,8 @@ constexpr symbol_token_table make_symbol_tokens() noexcept {
     const symbol meaning = symbols.at(index);
     switch (meaning.kind) {
       case symbol_kind::digit:
-        tokens[index] = token{meaning.number == 0 ? token_kind::zero_word : token_kind::hangul_digit,
-                              meaning.number};
+        tokens[index] = token{
+            meaning.number == 0 ? token_kind::zero_word : token_kind::hangul_digit, meaning.number};
         break;
       case symbol_kind::small_unit:
         if (meaning.number != 0) {
@@ -220,8 +220,8 @@ class strict_parser {
   static constexpr std::array<std::uint32_t, 4> small_worths = {1, 10, 100, 1000};
   // A large unit's worth, split: 만 억 조 add to the low part, 경 and 해 to
   // the high part, which counts 10^16.
-  static constexpr std::array<std::uint64_t, 6> low_worths = {0, 1'0000, 1'0000'0000,
-                                                              1'0000'0000'0000, 0, 0};
+  static constexpr std::array<std::uint64_t, 6> low_worths = {
+      0, 1'0000, 1'0000'0000, 1'0000'0000'0000, 0, 0};
   static constexpr std::array<std::uint64_t, 6> high_worths = {0, 0, 0, 0, 1, 1'0000};
 
   [[nodiscard]] bool group_is_fresh() const noexcept {
@@ -339,7 +339,8 @@ class strict_parser {
   }
 
   numeral_errc add_separator() noexcept {
-    const bool placed = since_separator_ == unseparated ? arabic_digits_ <= 3 : since_separator_ == 3;
+    const bool placed =
+        since_separator_ == unseparated ? arabic_digits_ <= 3 : since_separator_ == 3;
     if (arabic_closed_ || !placed) {
       return numeral_errc::misplaced_separator;
     }
@@ -404,12 +405,12 @@ class strict_parser {
   }
 
   phase phase_ = phase::hangul;
-  std::uint8_t small_below_ = no_small_unit;  // a next small unit's power is below this
-  std::uint8_t large_below_ = no_large_unit;  // a next large unit's power is below this
+  std::uint8_t small_below_ = no_small_unit;    // a next small unit's power is below this
+  std::uint8_t large_below_ = no_large_unit;    // a next large unit's power is below this
   std::uint8_t since_separator_ = unseparated;  // Arabic digits since the last separator
   bool arabic_closed_ = false;                  // spaces have followed the Arabic digits
-  std::uint32_t group_ = 0;    // the small units' terms of the group so far
-  std::uint32_t pending_ = 0;  // a digit no unit has taken yet; 0 for none
+  std::uint32_t group_ = 0;                     // the small units' terms of the group so far
+  std::uint32_t pending_ = 0;                   // a digit no unit has taken yet; 0 for none
   std::uint32_t arabic_digits_ = 0;
   std::uint64_t arabic_ = 0;       // the value of the first leading_digits Arabic digits
   std::uint64_t arabic_tail_ = 0;  // the value of the Arabic digits after those
