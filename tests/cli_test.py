@@ -34,10 +34,8 @@ def number(item, position):
     return invalid("invalid number", item, position)
 
 
-def environment(locpath=None, **extra):
+def environment(**extra):
     env = {key: value for key, value in os.environ.items() if key != "LOCPATH"}
-    if locpath:
-        env["LOCPATH"] = locpath
     env.update(extra)
     return env
 
@@ -293,43 +291,8 @@ def chars(count, char="십"):
 
 
 class ReadingTest(unittest.TestCase):
-    """How the program reads: when it stops, where it leaves the input."""
-
-    def test_199_characters_answer_at_once(self):
-        # The pipe stays open: the word is complete after 199 characters.
-        with subprocess.Popen([ARGS.program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, env=environment()) as child:
-            child.stdin.write(chars(199))
-            child.stdin.flush()
-            self.assertEqual(child.wait(timeout=TIMEOUT), 0)
-            self.assertEqual(child.stdout.read(), chars(199) + b"\n1990 \n")
-            self.assertEqual(child.stderr.read(), b"")
-            child.stdin.close()
-
-    def test_a_failing_read_after_the_word_changes_nothing(self):
-        # An empty non-blocking pipe fails a read with EAGAIN; the program
-        # must not need one after the 199th character.
-        reader, writer = os.pipe()
-        os.write(writer, chars(199))
-        os.set_blocking(reader, False)
-        try:
-            out, err, status = run(stdin=reader)
-        finally:
-            os.close(reader)
-            os.close(writer)
-        self.assertEqual((out, err, status), (chars(199) + b"\n1990 \n", b"", 0))
-
-    def test_a_failing_read_before_the_word_ends(self):
-        reader, writer = os.pipe()
-        os.write(writer, "삼십".encode())
-        os.set_blocking(reader, False)
-        try:
-            out, err, status = run(stdin=reader)
-        finally:
-            os.close(reader)
-            os.close(writer)
-        self.assertEqual((out, status), (b"", 1))
-        self.assertEqual(err, b"korean-numeral: read error: Resource temporarily unavailable\n")
+    """How the program reads: when it stops, where it leaves the input. (The
+    no-argument run's cases are in program_test.py.)"""
 
     def test_199_characters_at_a_terminal(self):
         # End of file typed (^D) after 199 characters, no line end: the
@@ -357,11 +320,6 @@ class ReadingTest(unittest.TestCase):
 
     def test_the_rest_is_left_to_the_next_reader(self):
         rows = [
-            ([], "삼십 사십\n".encode(), "삼십\n30 \n 사십\n".encode()),
-            ([], "  \n삼십\n나머지".encode(), "삼십\n30 \n\n나머지".encode()),
-            ([], chars(250) + b"\n", chars(199) + b"\n1990 \n" + chars(51) + b"\n"),
-            ([], "만\0나머지".encode(), "만\n10000 \n\0나머지".encode()),
-            ([], b"", b"\n0 \n"),
             # An aborted run leaves the input from the invalid item on.
             (["-l"], "만\n천천\n일\n".encode(), "10000\n천천\n일\n".encode()),
             (["-d", ",", "--field=2"], "1,2\n삼,천천,b\n".encode(),
@@ -571,9 +529,7 @@ def main():
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
-    parser.add_argument("--program-with-locales", required=True)
     parser.add_argument("--interrupting-handler", required=True)
-    parser.add_argument("--locpath")
     parser.add_argument("--sanitized", action="store_true")
     parser.add_argument("--static", action="store_true")
     ARGS, rest = parser.parse_known_args()
