@@ -65,9 +65,8 @@ class line_transformer {
   const byte_sink& diagnostics_;
   std::size_t header_lines_;
   std::uint64_t records_ = 0;
-  std::size_t field_ = 0;        // the current field's number
-  std::size_t next_range_ = 0;   // the first field range not wholly behind
-  std::size_t last_field_ = 0;   // no field after this one is converted
+  std::size_t field_ = 0;       // the current field's number
+  std::size_t next_range_ = 0;  // the first field range not wholly behind
   phase phase_ = phase::record_start;
   bool aborted_ = false;
   bool failed_ = false;
