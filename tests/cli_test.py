@@ -511,6 +511,40 @@ class LowMemoryTest(unittest.TestCase):
         self.assertGreaterEqual(reasons_given, 2)
 
 
+COMPLETION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "app",
+                          "korean-numeral.bash-completion")
+
+
+class CompletionTest(unittest.TestCase):
+    def complete(self, line):
+        """What bash completes at the end of `line`, as the shell splits it."""
+        script = ('source "$1"; read -ra COMP_WORDS <<<"$2"; [[ $2 == *" " ]] && COMP_WORDS+=("");'
+                  ' COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _korean_numeral;'
+                  ' printf "%s\\n" "${COMPREPLY[@]}"')
+        done = subprocess.run(["bash", "-c", script, "bash", COMPLETION, line],
+                              stdout=subprocess.PIPE, check=True, timeout=TIMEOUT)
+        return done.stdout.decode().split()
+
+    def test_completion(self):
+        rows = [
+            ("korean-numeral --to=", ["--to=hangul", "--to=spaced", "--to=mixed",
+                                      "--to=financial"]),
+            ("korean-numeral --to = f", ["financial"]),
+            ("korean-numeral --invalid w", ["warn"]),
+            ("korean-numeral --inv", ["--invalid="]),
+            ("korean-numeral --l", ["--lines", "--lenient"]),
+            ("korean-numeral --field ", []),
+        ]
+        for line, expected in rows:
+            with self.subTest(line):
+                self.assertEqual(self.complete(line), expected)
+        # Every option of --help can be completed.
+        usage = run(["--help"])[0].decode()
+        options = set(re.findall(r"(?<![\w-])(--[a-z-]+)", usage))
+        offered = {o.rstrip("=") for o in self.complete("korean-numeral -")}
+        self.assertLessEqual(options, offered)
+
+
 class LinkTest(unittest.TestCase):
     def test_needs_only_the_c_library(self):
         if ARGS.sanitized:
