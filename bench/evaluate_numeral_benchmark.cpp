@@ -1,16 +1,19 @@
-// Times evaluate_numeral per numeral and per character against a floor and,
-// where ICU is built in, against ICU's Korean spell-out parser, then prints
-// the ratios.
+// Times the evaluator per numeral and per character: each entry point (wide
+// pointer, wide view, UTF-8), each UTF-8 walk the processor runs, a floor
+// for each encoding and, where ICU is built in, ICU's Korean spell-out
+// parser; then prints the times and their ratios.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "korean_numeral.h"
 #include "numeral_corpus.h"
-#include "symbol_table.h"
+#include "utf8_encoder.h"
+#include "utf8_walks.h"
 
 #ifdef KOREAN_NUMERAL_BENCH_ICU
 #include "icu_spellout.h"
@@ -19,71 +22,135 @@
 namespace {
 
 using korean_numeral::evaluate_numeral;
+using korean_numeral::evaluate_numeral_utf8;
 using korean_numeral::max_numeral_chars;
 namespace bench = korean_numeral::bench;
+namespace detail = korean_numeral::detail;
 
-// The least work any evaluator of these texts must do: the same walk over
-// the characters, with one table lookup and one addition per character.
-// Called through a function boundary, as evaluate_numeral is.
-[[gnu::noinline]] double floor_walk(const wchar_t* text) {
-  double sum = 0;
-  auto c = static_cast<char32_t>(text[0]);
-  for (std::size_t i = 0; c != 0; ++i) {
-    const char32_t next = i + 1 < max_numeral_chars ? static_cast<char32_t>(text[i + 1]) : 0;
-    sum += korean_numeral::detail::symbols.find(c).number;
-    c = next;
+// The floors: the least work any evaluator of these texts must do, reading
+// each element (wide) or byte (UTF-8) once, up to the end or a NUL, and
+// doing one dependent operation with it. Called through a function
+// boundary, as the evaluator is. The early exit keeps compilers from
+// vectorising them.
+[[gnu::noinline]] unsigned floor_wide(const wchar_t* text) noexcept {
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < max_numeral_chars && text[i] != 0; ++i) {
+    sum += static_cast<unsigned>(text[i]);
   }
   return sum;
 }
 
-std::size_t total_chars(const std::vector<std::wstring>& texts) {
-  std::size_t chars = 0;
-  for (const std::wstring& text : texts) {
-    chars += text.size();
+[[gnu::noinline]] unsigned floor_utf8(std::string_view text) noexcept {
+  unsigned sum = 0;
+  for (const char byte : text) {
+    if (byte == 0) {
+      break;
+    }
+    sum += static_cast<unsigned char>(byte);
   }
-  return chars;
+  return sum;
 }
 
-void set_counters(benchmark::State& state, std::size_t numerals, std::size_t chars) {
+std::string utf8_of(const std::wstring& text) {
+  std::string bytes;
+  char buffer[detail::max_utf8_bytes];
+  for (const wchar_t c : text) {
+    bytes.append(buffer, detail::encode_utf8(static_cast<char32_t>(c), buffer));
+  }
+  return bytes;
+}
+
+// One corpus in both encodings.
+struct texts {
+  std::string name;
+  std::vector<std::wstring> wide;
+  std::vector<std::string> utf8;
+  std::size_t chars = 0;
+};
+
+texts texts_of(std::string name, std::vector<std::wstring> wide) {
+  texts t{std::move(name), std::move(wide), {}, 0};
+  for (const std::wstring& text : t.wide) {
+    t.utf8.push_back(utf8_of(text));
+    t.chars += text.size();
+  }
+  return t;
+}
+
+void set_counters(benchmark::State& state, const texts& t) {
   using benchmark::Counter;
-  state.counters["per_numeral"] =
-      Counter(static_cast<double>(numerals), Counter::kIsIterationInvariantRate | Counter::kInvert);
+  state.counters["per_numeral"] = Counter(static_cast<double>(t.wide.size()),
+                                          Counter::kIsIterationInvariantRate | Counter::kInvert);
   state.counters["per_char"] =
-      Counter(static_cast<double>(chars), Counter::kIsIterationInvariantRate | Counter::kInvert);
+      Counter(static_cast<double>(t.chars), Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
-template <double (*walk)(const wchar_t*)>
-void walk_texts(benchmark::State& state, const std::vector<std::wstring>& texts) {
-  for (auto _ : state) {
-    for (const std::wstring& text : texts) {
-      benchmark::DoNotOptimize(walk(text.c_str()));
+template <typename Walk>
+void register_wide(const std::string& name, const texts& t, Walk walk) {
+  benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
+    for (auto _ : state) {
+      for (const std::wstring& text : t.wide) {
+        benchmark::DoNotOptimize(walk(text));
+      }
+    }
+    set_counters(state, t);
+  });
+}
+
+template <typename Walk>
+void register_utf8(const std::string& name, const texts& t, Walk walk) {
+  benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
+    for (auto _ : state) {
+      for (const std::string& text : t.utf8) {
+        benchmark::DoNotOptimize(walk(text));
+      }
+    }
+    set_counters(state, t);
+  });
+}
+
+// Registers every entry point, walk and floor on one corpus.
+void register_all(const texts& t) {
+  register_wide("floor_wide/" + t.name, t,
+                [](const std::wstring& text) { return floor_wide(text.c_str()); });
+  register_utf8("floor_utf8/" + t.name, t, [](const std::string& text) { return floor_utf8(text); });
+  register_wide("wide_pointer/" + t.name, t,
+                [](const std::wstring& text) { return evaluate_numeral(text.c_str()); });
+  register_wide("wide_view/" + t.name, t,
+                [](const std::wstring& text) { return evaluate_numeral(std::wstring_view(text)); });
+  register_utf8("utf8/" + t.name, t,
+                [](const std::string& text) { return evaluate_numeral_utf8(text); });
+  for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
+    if (path.supported()) {
+      register_utf8(std::string("utf8_") + path.name + "/" + t.name, t,
+                    [walk = path.evaluate](const std::string& text) { return walk(text); });
     }
   }
-  set_counters(state, texts.size(), total_chars(texts));
 }
 
-double evaluate(const wchar_t* text) { return evaluate_numeral(text); }
-
-// Keeps each benchmark's time per iteration, the median where it was
-// repeated, for the ratios.
+// Keeps each benchmark's time per iteration in nanoseconds, the median of
+// its repetitions.
 class ratio_reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const std::string& name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
-                                            : seconds_.count(name) == 0) {
-        seconds_[name] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  void print_ratio(const std::string& what, const std::string& slow, const std::string& fast) {
-    const auto s = seconds_.find(slow);
-    const auto f = seconds_.find(fast);
-    if (s != seconds_.end() && f != seconds_.end()) {
-      std::printf("%-58s %8.1f\n", what.c_str(), s->second / f->second);
+  [[nodiscard]] double seconds(const std::string& name) const {
+    const auto found = seconds_.find(name);
+    return found == seconds_.end() ? 0 : found->second;
+  }
+
+  void print_ratio(const std::string& what, const std::string& slow, const std::string& fast) const {
+    const double s = seconds(slow);
+    const double f = seconds(fast);
+    if (s > 0 && f > 0) {
+      std::printf("%-60s %8.2f\n", what.c_str(), s / f);
     }
   }
 
@@ -91,17 +158,43 @@ class ratio_reporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> seconds_;
 };
 
+// The time per numeral and per character of each walk on one corpus, with
+// its ratios to the wide walk and to its encoding's floor.
+void print_corpus_table(const ratio_reporter& reporter, const texts& t) {
+  std::printf("\n%s (%zu numerals, %zu characters)\n", t.name.c_str(), t.wide.size(), t.chars);
+  std::printf("  %-20s %12s %10s %9s %9s\n", "walk", "ns/numeral", "ns/char", "/ wide", "/ floor");
+  const double wide = reporter.seconds("wide_pointer/" + t.name);
+  std::vector<std::string> walks = {"floor_wide", "floor_utf8", "wide_pointer", "wide_view", "utf8"};
+  for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
+    if (path.supported()) {
+      walks.push_back(std::string("utf8_") + path.name);
+    }
+  }
+  for (const std::string& walk : walks) {
+    const double s = reporter.seconds(walk + "/" + t.name);
+    if (s <= 0) {
+      continue;
+    }
+    const bool utf8 = walk.rfind("utf8", 0) == 0 || walk == "floor_utf8";
+    const double floor = reporter.seconds((utf8 ? "floor_utf8/" : "floor_wide/") + t.name);
+    std::printf("  %-20s %12.2f %10.3f %9.2f %9.2f\n", walk.c_str(),
+                s / static_cast<double>(t.wide.size()),
+                s / static_cast<double>(t.chars), s / wide, floor > 0 ? s / floor : 0.0);
+  }
+}
+
 #ifdef KOREAN_NUMERAL_BENCH_ICU
 // ICU's own spelling of the canonical corpus's values, which is what its
 // parser accepts (with spaces between the groups).
 struct icu_corpus {
   std::vector<icu::UnicodeString> icu_texts;
-  std::vector<std::wstring> wide_texts;  // the same texts, for evaluate_numeral
+  texts ours;  // the same texts, for the evaluator
 };
 
 icu_corpus make_icu_corpus(const bench::icu_spellout& icu,
                            const std::vector<std::uint64_t>& values) {
   icu_corpus corpus;
+  std::vector<std::wstring> wide_texts;
   for (const std::uint64_t value : values) {
     icu::UnicodeString text = icu.format(static_cast<double>(value));
     std::wstring wide;
@@ -109,26 +202,26 @@ icu_corpus make_icu_corpus(const bench::icu_spellout& icu,
       wide += static_cast<wchar_t>(text.char32At(i));
     }
     corpus.icu_texts.push_back(std::move(text));
-    corpus.wide_texts.push_back(std::move(wide));
+    wide_texts.push_back(std::move(wide));
   }
+  corpus.ours = texts_of("icu_spelling", std::move(wide_texts));
   return corpus;
 }
 
-// Values on which the two evaluators disagree: a fault of ours, or a
-// difference to document.
+// Values on which the evaluators disagree: a fault of ours, or a difference
+// to document.
 void report_disagreements(const bench::icu_spellout& icu, const std::vector<std::uint64_t>& values,
                           const icu_corpus& corpus) {
   std::size_t disagreements = 0;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto value = static_cast<double>(values[i]);
-    const double ours = evaluate_numeral(corpus.wide_texts[i].c_str());
+    const double ours = evaluate_numeral(corpus.ours.wide[i].c_str());
+    const double ours_utf8 = evaluate_numeral_utf8(corpus.ours.utf8[i]);
     const double theirs = icu.parse(corpus.icu_texts[i]);
-    if (ours != value || theirs != value) {
+    if (ours != value || ours_utf8 != value || theirs != value) {
       if (++disagreements <= 10) {
-        std::string text;
-        corpus.icu_texts[i].toUTF8String(text);
-        std::printf("disagreement: %.0f spelled %s: evaluate_numeral %.0f, ICU %.0f\n", value,
-                    text.c_str(), ours, theirs);
+        std::printf("disagreement: %.0f spelled %s: evaluate_numeral %.0f, UTF-8 %.0f, ICU %.0f\n",
+                    value, corpus.ours.utf8[i].c_str(), ours, ours_utf8, theirs);
       }
     }
   }
@@ -139,30 +232,26 @@ void report_disagreements(const bench::icu_spellout& icu, const std::vector<std:
 
 }  // namespace
 
-// This machine's timings vary from run to run: each benchmark is repeated
-// and its median kept.
-constexpr int repetitions = 5;
-
-benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* b) {
-  return b->Repetitions(repetitions)->ReportAggregatesOnly(true);
-}
+// This machine's timings vary from run to run: each benchmark is repeated,
+// the repetitions of all benchmarks interleaved, and the median kept.
+constexpr int repetitions = 9;
 
 int main(int argc, char** argv) {
-  // Repetitions of different benchmarks are interleaved at random, so that
-  // a drift in the machine's speed falls on all of them alike. Arguments
-  // given later override this.
+  // Arguments given later override these.
   std::vector<char*> args(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave.data());
+  std::string repeat = "--benchmark_repetitions=" + std::to_string(repetitions);
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  args.insert(args.begin() + 1, {interleave.data(), repeat.data(), aggregates.data()});
   int arg_count = static_cast<int>(args.size());
   benchmark::Initialize(&arg_count, args.data());
 
-  const std::vector<bench::corpus> corpora = bench::benchmark_corpora();
-  for (const bench::corpus& corpus : corpora) {
-    repeated(benchmark::RegisterBenchmark((std::string("evaluate_numeral/") + corpus.name).c_str(),
-                                          walk_texts<evaluate>, corpus.texts));
-    repeated(benchmark::RegisterBenchmark((std::string("floor/") + corpus.name).c_str(),
-                                          walk_texts<floor_walk>, corpus.texts));
+  std::vector<texts> corpora;
+  for (bench::corpus& corpus : bench::benchmark_corpora()) {
+    corpora.push_back(texts_of(corpus.name, std::move(corpus.texts)));
+  }
+  for (const texts& t : corpora) {
+    register_all(t);
   }
 
 #ifdef KOREAN_NUMERAL_BENCH_ICU
@@ -170,29 +259,41 @@ int main(int argc, char** argv) {
   const std::vector<std::uint64_t> values = bench::random_values(4096, 20261220);
   const icu_corpus spelled = make_icu_corpus(icu, values);
   report_disagreements(icu, values, spelled);
-  repeated(benchmark::RegisterBenchmark("evaluate_numeral/icu_spelling", walk_texts<evaluate>,
-                                        spelled.wide_texts));
-  repeated(benchmark::RegisterBenchmark("icu_parse/icu_spelling", [&](benchmark::State& state) {
+  register_all(spelled.ours);
+  benchmark::RegisterBenchmark("icu_parse/icu_spelling", [&spelled, &icu](benchmark::State& state) {
     for (auto _ : state) {
       for (const icu::UnicodeString& text : spelled.icu_texts) {
         benchmark::DoNotOptimize(icu.parse(text));
       }
     }
-    set_counters(state, spelled.icu_texts.size(), total_chars(spelled.wide_texts));
-  }));
+    set_counters(state, spelled.ours);
+  });
 #endif
 
   ratio_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\nratios of time per numeral (medians of the repetitions)\n");
-  reporter.print_ratio("ICU parse / evaluate_numeral, ICU's spelling", "icu_parse/icu_spelling",
-                       "evaluate_numeral/icu_spelling");
-  for (const bench::corpus& corpus : corpora) {
-    const std::string name = corpus.name;
-    reporter.print_ratio("evaluate_numeral / floor, " + name, "evaluate_numeral/" + name,
-                         "floor/" + name);
+  std::printf("\ntimes: medians of %d interleaved repetitions", repetitions);
+  for (const texts& t : corpora) {
+    print_corpus_table(reporter, t);
+  }
+#ifdef KOREAN_NUMERAL_BENCH_ICU
+  print_corpus_table(reporter, spelled.ours);
+  std::printf("\nratios of time per numeral, ICU's spelling\n");
+  reporter.print_ratio("ICU parse / evaluate_numeral (wide pointer)", "icu_parse/icu_spelling",
+                       "wide_pointer/icu_spelling");
+  reporter.print_ratio("ICU parse / evaluate_numeral_utf8", "icu_parse/icu_spelling",
+                       "utf8/icu_spelling");
+#endif
+  std::printf("\nratios of time per numeral\n");
+  for (const texts& t : corpora) {
+    reporter.print_ratio("evaluate_numeral_utf8 / evaluate_numeral, " + t.name, "utf8/" + t.name,
+                         "wide_pointer/" + t.name);
+    reporter.print_ratio("evaluate_numeral_utf8 / decoded UTF-8 walk, " + t.name, "utf8/" + t.name,
+                         "utf8_decoded/" + t.name);
+    reporter.print_ratio("evaluate_numeral / floor, " + t.name, "wide_pointer/" + t.name,
+                         "floor_wide/" + t.name);
   }
   return 0;
 }

@@ -98,6 +98,43 @@ constexpr integer_step_table make_integer_steps() noexcept {
 // One step for each index the symbol table gives.
 inline constexpr integer_step_table integer_steps = make_integer_steps();
 
+// The running state of the integer walk.
+struct integer_state {
+  std::uint32_t group = 0;    // the current group, the pending digit included
+  std::uint64_t total = 0;    // the groups already closed by a large unit
+  std::uint32_t pending = 0;  // the digit last read, if no unit has followed it
+
+  // Applies one character's step. Where the total would reach 2^53, leaves
+  // the state as it was and gives false: the walk goes on in doubles.
+  [[gnu::always_inline]] constexpr bool take(const integer_step& s) noexcept {
+    const std::uint32_t closing = group + s.group_terms[pending];
+    // A bare unit counts once. The group is below 200 x 9000 and no worth
+    // here above 10^12, so neither the term nor the total can wrap around.
+    const std::uint64_t next_total =
+        total + (closing != 0 ? closing : 1) * s.large_worth + s.handover_amount;
+    if (next_total >= double_limit) [[unlikely]] {
+      return false;
+    }
+    total = next_total;
+    group = closing & s.keep_group;
+    pending = (pending & s.keep_pending) | s.digit;
+    return true;
+  }
+
+  // The double walk's state, which keeps the pending digit apart.
+  [[nodiscard]] double_state in_doubles() const noexcept {
+    return double_state{static_cast<double>(group - pending), static_cast<double>(total),
+                        static_cast<double>(pending)};
+  }
+
+  // The double walk's closing sum, on the same exact values: above 2^53 it
+  // rounds as that walk's does.
+  [[nodiscard]] double value() const noexcept {
+    return (static_cast<double>(group - pending) + static_cast<double>(total)) +
+           static_cast<double>(pending);
+  }
+};
+
 // The state both walks keep, in exact integers: the double walk's group
 // (without the pending digit), total and pending digit.
 struct defined_state {
@@ -140,21 +177,14 @@ constexpr defined_state defined_step(defined_state s, symbol meaning) noexcept {
 // the definition does: the same state after it, or a hand-over exactly
 // where the definition's total reaches 2^53.
 constexpr bool step_follows_definition(std::size_t index, defined_state s) noexcept {
-  const integer_step& step = integer_steps[index];
-  const symbol meaning = symbols.at(index);
-  const auto group = static_cast<std::uint32_t>(s.group + s.pending);
-  const auto pending = static_cast<std::uint32_t>(s.pending);
-
-  const std::uint32_t closing = group + step.group_terms[pending];
-  const std::uint64_t next_total =
-      s.total + (closing != 0 ? closing : 1) * step.large_worth + step.handover_amount;
-  const defined_state defined = defined_step(s, meaning);
-  if (next_total >= double_limit || defined.total >= double_limit) {
-    return next_total >= double_limit && defined.total >= double_limit;
+  integer_state state{static_cast<std::uint32_t>(s.group + s.pending), s.total,
+                      static_cast<std::uint32_t>(s.pending)};
+  const bool taken = state.take(integer_steps[index]);
+  const defined_state defined = defined_step(s, symbols.at(index));
+  if (!taken || defined.total >= double_limit) {
+    return !taken && defined.total >= double_limit;
   }
-  const defined_state after{(closing & step.keep_group) - ((pending & step.keep_pending) | step.digit),
-                            next_total, (pending & step.keep_pending) | step.digit};
-  return after == defined;
+  return defined_state{state.group - state.pending, state.total, state.pending} == defined;
 }
 
 // Every entry of the step table, for every pending digit, on an empty and
@@ -183,38 +213,19 @@ static_assert(every_step_follows_definition(),
 // caller: for a short numeral the call costs as much as the walk.
 template <typename Text>
 [[gnu::always_inline]] inline double evaluate_text(Text text) noexcept {
-  std::uint32_t group = 0;    // the current group, the pending digit included
-  std::uint64_t total = 0;    // the groups already closed by a large unit
-  std::uint32_t pending = 0;  // the digit last read, if no unit has followed it
+  integer_state state;
   char32_t previous = 0;
-
   for (std::size_t i = 0; i < max_numeral_chars; ++i) {
     const char32_t c = text.next();
     if (c == 0) {
       break;
     }
-    const integer_step& s = integer_steps[index_after(previous, c)];
-
-    const std::uint32_t closing = group + s.group_terms[pending];
-    // A bare unit counts once. The group is below 200 x 9000 and no worth
-    // here above 10^12, so neither the term nor the total can wrap around.
-    const std::uint64_t next_total =
-        total + (closing != 0 ? closing : 1) * s.large_worth + s.handover_amount;
-    if (next_total >= double_limit) [[unlikely]] {
-      return continue_in_doubles(
-          text, previous, c, i,
-          double_state{static_cast<double>(group - pending), static_cast<double>(total),
-                       static_cast<double>(pending)});
+    if (!state.take(integer_steps[index_after(previous, c)])) [[unlikely]] {
+      return continue_in_doubles(text, previous, c, i, state.in_doubles());
     }
     previous = c;
-    total = next_total;
-    group = closing & s.keep_group;
-    pending = (pending & s.keep_pending) | s.digit;
   }
-  // The double walk's closing sum, on the same exact values: above 2^53 it
-  // rounds as that walk's does.
-  return (static_cast<double>(group - pending) + static_cast<double>(total)) +
-         static_cast<double>(pending);
+  return state.value();
 }
 
 }  // namespace korean_numeral::detail

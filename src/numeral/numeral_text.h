@@ -3,6 +3,9 @@
 // only while the text has not ended.
 #pragma once
 
+#include <cstdint>
+
+#include "hangul_syllable_utf8.h"
 #include "utf8_decoder.h"
 
 namespace korean_numeral::detail {
@@ -20,18 +23,47 @@ struct wide_view_text {
   char32_t next() noexcept { return position == end ? 0 : static_cast<char32_t>(*position++); }
 };
 
+// The character at `position` of UTF-8 that ends at `end`, by the general
+// decoder, or 0 at the end; moves `position` past it.
+inline char32_t next_decoded(const char*& position, const char* end) noexcept {
+  if (position == end) {
+    return 0;
+  }
+  const decoded_char c = decode_utf8(position, end);
+  position += c.length;
+  return c.value;
+}
+
+// UTF-8 that ends at `end` or at a NUL; each ill-formed part is one U+FFFD.
+// Every character goes through the general decoder.
+struct utf8_decoded_text {
+  const char* position;
+  const char* end;
+  char32_t next() noexcept { return next_decoded(position, end); }
+};
+
+// The character at `position` of UTF-8 that ends at `end`, or 0 at the end;
+// moves `position` past it. The same characters as next_decoded, faster: a
+// Hangul syllable, the usual character of a numeral, is read from its three
+// bytes with one check, and only other bytes go to the general decoder.
+inline char32_t next_utf8(const char*& position, const char* end) noexcept {
+  if (end - position >= 3) {
+    const std::uint32_t v = three_bytes(static_cast<unsigned char>(position[0]),
+                                        static_cast<unsigned char>(position[1]),
+                                        static_cast<unsigned char>(position[2]));
+    if (is_hangul_syllable_utf8(v)) [[likely]] {
+      position += 3;
+      return code_point_of_three_bytes(v);
+    }
+  }
+  return next_decoded(position, end);
+}
+
 // UTF-8 that ends at `end` or at a NUL; each ill-formed part is one U+FFFD.
 struct utf8_text {
   const char* position;
   const char* end;
-  char32_t next() noexcept {
-    if (position == end) {
-      return 0;
-    }
-    const decoded_char c = decode_utf8(position, end);
-    position += c.length;
-    return c.value;
-  }
+  char32_t next() noexcept { return next_utf8(position, end); }
 };
 
 }  // namespace korean_numeral::detail
