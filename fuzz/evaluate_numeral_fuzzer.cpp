@@ -1,17 +1,21 @@
 // Fuzzes the evaluator with arbitrary wchar_t texts, negative values and
-// values outside the Basic Multilingual Plane included. A text is allocated
-// at exactly its length, so that reading past it is caught.
+// values outside the Basic Multilingual Plane included, and with arbitrary
+// UTF-8, which every UTF-8 walk must read alike. A text is allocated at
+// exactly its length, so that reading past it is caught.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "double_walk.h"
 #include "fuzz_check.h"
 #include "korean_numeral.h"
 #include "numeral_text.h"
+#include "utf8_decoder.h"
+#include "utf8_walks.h"
 
 namespace {
 
@@ -24,9 +28,64 @@ std::unique_ptr<wchar_t[]> text_of(const wchar_t* elements, std::size_t count) {
   return text;
 }
 
+// Every UTF-8 walk, the wide walk over the same characters and the exact
+// walk agree with the walk through the general decoder, which agrees with
+// the definition's walk in doubles.
+void check_utf8(std::string_view bytes) {
+  namespace detail = korean_numeral::detail;
+  const auto copy = std::make_unique<char[]>(std::max<std::size_t>(bytes.size(), 1));
+  std::copy(bytes.begin(), bytes.end(), copy.get());
+  const std::string_view text(copy.get(), bytes.size());
+  const char* const end = text.data() + text.size();
+
+  const double value = detail::evaluate_utf8_decoded(text);
+  FUZZ_CHECK(value == detail::evaluate_in_doubles(detail::utf8_decoded_text{text.data(), end}));
+  FUZZ_CHECK(korean_numeral::evaluate_numeral_utf8(text) == value);
+  for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
+    if (path.supported()) {
+      FUZZ_CHECK(path.evaluate(text) == value);
+    }
+  }
+
+  std::wstring wide;
+  for (const char* p = text.data(); p != end;) {
+    const detail::decoded_char c = detail::decode_utf8(p, end);
+    wide += static_cast<wchar_t>(c.value);
+    p += c.length;
+  }
+  FUZZ_CHECK(evaluate_numeral(std::wstring_view(wide)) == value);
+  FUZZ_CHECK(korean_numeral::evaluate_numeral_exact_utf8(text) ==
+             korean_numeral::evaluate_numeral_exact(wide));
+}
+
+// UTF-8 from pieces that each byte picks: numeral syllables, the native
+// one's halves, ASCII, NUL, and parts of characters that join with their
+// neighbours or stay ill-formed. Enough of them to pass the 200th character.
+std::string utf8_of_pieces(const std::uint8_t* data, std::size_t size) {
+  static constexpr std::string_view pieces[] = {
+      "공", "일", "이", "삼", "사", "오", "육", "칠", "팔", "구", "N", "십", "백", "천", "만",
+      "억", "조", "경", "해", "하", "나", "x", " ", std::string_view("\0", 1), "가", "\xED",
+      "\x95\x98", "\xEA\xB3", "\x80", "\xF0\x9F\x98\x80", "\xC0\xAF", "\xE0\x80"};
+  std::string bytes;
+  for (std::size_t i = 0; i < std::min<std::size_t>(size, 4 * max_numeral_chars); ++i) {
+    bytes += pieces[data[i] % std::size(pieces)];
+  }
+  return bytes;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 0 && data[0] % 4 == 2) {
+    if (data[0] % 8 == 2) {
+      const auto* const bytes = reinterpret_cast<const char*>(data + 1);
+      check_utf8(std::string_view(bytes, std::min<std::size_t>(size - 1, 8 * max_numeral_chars)));
+    } else {
+      check_utf8(utf8_of_pieces(data + 1, size - 1));
+    }
+    return 0;
+  }
+
   wchar_t elements[max_numeral_chars + 1] = {};
   std::size_t count = 0;
   if (size > 0 && data[0] % 2 == 1) {

@@ -1,6 +1,7 @@
 // Fuzzes the formatter: a value and a style from the input's bytes, written
 // into buffers of every size from none up, each allocated at exactly its
-// size so that writing past it is caught.
+// size so that writing past it is caught, and read back by the strict
+// parser and the evaluator.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -67,6 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(std::string_view(buffer.get(), text.size()) == text);
     }
   }
+
+  // The strict parser reads every style back.
+  const korean_numeral::parse_result parsed = korean_numeral::parse_numeral_utf8(text);
+  FUZZ_CHECK(parsed && parsed.value == value);
 
   // The evaluator reads back every style written in syllables (skipping the
   // spaces); below 2^53 the double walk does too.

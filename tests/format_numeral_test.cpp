@@ -189,9 +189,11 @@ TEST(format_numeral, writes_nothing_into_no_room) {
 
 // The value written in the mixed style, read back independently of the
 // library: groups of ASCII digits without leading zeros, each but the last
-// closed by a large unit, falling, one space between them.
+// closed by a large unit, falling, one space between them. 2^128 - 1 for
+// any other text.
 u128 read_mixed(std::string_view text) {
   constexpr std::array<std::string_view, 6> units = {"", "만", "억", "조", "경", "해"};
+  constexpr u128 malformed = ~u128{0};
   u128 value = 0;
   std::size_t previous_unit = units.size();
   while (!text.empty()) {
@@ -199,7 +201,9 @@ u128 read_mixed(std::string_view text) {
     while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
       ++digits;
     }
-    EXPECT_TRUE(digits >= 1 && digits <= 4 && (text[0] != '0' || text.size() == 1)) << text;
+    if (digits < 1 || digits > 4 || text[0] == '0') {
+      return malformed;
+    }
     const u128 group = parse_decimal(text.substr(0, digits));
     text.remove_prefix(digits);
     std::size_t unit = 0;
@@ -209,7 +213,9 @@ u128 read_mixed(std::string_view text) {
         text.remove_prefix(units[q].size());
       }
     }
-    EXPECT_LT(unit, previous_unit) << text;
+    if (unit >= previous_unit) {
+      return malformed;
+    }
     previous_unit = unit;
     u128 worth = 1;
     for (std::size_t q = 0; q < unit; ++q) {
@@ -217,7 +223,9 @@ u128 read_mixed(std::string_view text) {
     }
     value += group * worth;
     if (!text.empty()) {
-      EXPECT_EQ(text[0], ' ');
+      if (text[0] != ' ' || text.size() == 1) {
+        return malformed;
+      }
       text.remove_prefix(1);
     }
   }
@@ -226,11 +234,17 @@ u128 read_mixed(std::string_view text) {
 
 // Values with every number of digits from 1 to 24 equally often, each digit
 // zero half the time, so that empty groups, 일 and 만 alone are common.
+// Eight bits of randomness a digit.
 u128 random_value(std::mt19937_64& random) {
   const auto length = static_cast<int>(random() % 24) + 1;
   u128 value = 0;
+  std::uint64_t bits = 0;
   for (int i = 0; i < length; ++i) {
-    const std::uint64_t r = random();
+    if (i % 8 == 0) {
+      bits = random();
+    }
+    const std::uint64_t r = bits & 0xFF;
+    bits >>= 8;
     const auto digit = i == 0 || r % 2 == 1 ? 1 + (r >> 1) % 9 : 0;
     value = value * 10 + digit;
   }

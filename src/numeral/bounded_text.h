@@ -3,7 +3,7 @@
 // next() is called only while at_end() is false.
 #pragma once
 
-#include "utf8_decoder.h"
+#include "numeral_text.h"
 
 namespace korean_numeral::detail {
 
@@ -15,16 +15,13 @@ struct bounded_wide_text {
   char32_t next() noexcept { return static_cast<char32_t>(*position++); }
 };
 
-// UTF-8; each ill-formed part is one U+FFFD, so one character.
+// UTF-8; each ill-formed part is one U+FFFD, so one character. Read as
+// utf8_text reads it, Hangul syllables straight from their bytes.
 struct bounded_utf8_text {
   const char* position;
   const char* end;
   [[nodiscard]] bool at_end() const noexcept { return position == end; }
-  char32_t next() noexcept {
-    const decoded_char c = decode_utf8(position, end);
-    position += c.length;
-    return c.value;
-  }
+  char32_t next() noexcept { return next_utf8(position, end); }
 };
 
 }  // namespace korean_numeral::detail

@@ -45,16 +45,11 @@ struct double_state {
   double group_value = 0;    // the group below the next large unit
   double total_value = 0;    // the groups already closed by a large unit
   double pending_digit = 0;  // a digit not yet attached to a unit; 0 for none
-};
 
-// Goes on with the walk at `c`, the character at `position` that `text` has
-// just given, from the state `from`; `previous` is the character before `c`.
-template <typename Text>
-double continue_in_doubles(Text& text, char32_t previous, char32_t c, std::size_t position,
-                           const double_state& from) noexcept {
-  auto [group_value, total_value, pending_digit] = from;
-  for (std::size_t i = position; c != 0; ++i) {
-    const symbol meaning = symbols.at(index_after(previous, c));
+  // Applies the character whose symbol index is `index`. Always succeeds
+  // (the integer walk's take can refuse).
+  constexpr bool take(std::size_t index) noexcept {
+    const symbol meaning = symbols.at(index);
     switch (meaning.kind) {
       case symbol_kind::digit:
         // A digit after a pending digit: the earlier one counts as it is.
@@ -78,10 +73,27 @@ double continue_in_doubles(Text& text, char32_t previous, char32_t c, std::size_
       case symbol_kind::skipped:
         break;
     }
+    return true;
+  }
+
+  // The result once the walk stops.
+  [[nodiscard]] constexpr double value() const noexcept {
+    return (group_value + total_value) + pending_digit;
+  }
+};
+
+// Goes on with the walk at `c`, the character at `position` that `text` has
+// just given, from the state `from`; `previous` is the character before `c`.
+template <typename Text>
+double continue_in_doubles(Text& text, char32_t previous, char32_t c, std::size_t position,
+                           const double_state& from) noexcept {
+  double_state state = from;
+  for (std::size_t i = position; c != 0; ++i) {
+    state.take(index_after(previous, c));
     previous = c;
     c = i + 1 < max_numeral_chars ? text.next() : 0;
   }
-  return (group_value + total_value) + pending_digit;
+  return state.value();
 }
 
 template <typename Text>

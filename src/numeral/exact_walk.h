@@ -60,12 +60,15 @@ static_assert(static_cast<double>(max_numeral_chars) * (max_numeral_chars * 9000
               "no text takes the exact total past 2^128");
 
 // Goes on with the walk at `c`, the character at `position` that `text`
-// has just given, `previous` being the one before it, with a 128-bit total.
+// has just given, `previous` being the one before it, from the integer
+// walk's state `from`, with a 128-bit total.
 template <typename Text>
 [[gnu::noinline]] whole_number continue_exactly(Text& text, char32_t previous, char32_t c,
-                                                std::size_t position, std::uint32_t group,
-                                                std::uint32_t pending,
-                                                whole_number total) noexcept {
+                                                std::size_t position,
+                                                const integer_state& from) noexcept {
+  std::uint32_t group = from.group;
+  std::uint32_t pending = from.pending;
+  whole_number total = from.total;
   for (std::size_t i = position; c != 0; ++i) {
     const std::size_t index = index_after(previous, c);
     const integer_step& s = integer_steps[index];
@@ -83,30 +86,20 @@ template <typename Text>
 // is, and the same loop as that walk's until a total reaches 2^53.
 template <typename Text>
 [[gnu::always_inline]] inline whole_number evaluate_text_exactly(Text text) noexcept {
-  std::uint32_t group = 0;    // the current group, the pending digit included
-  std::uint64_t total = 0;    // the groups already closed by a large unit
-  std::uint32_t pending = 0;  // the digit last read, if no unit has followed it
+  integer_state state;
   char32_t previous = 0;
-
   for (std::size_t i = 0; i < max_numeral_chars; ++i) {
     const char32_t c = text.next();
     if (c == 0) {
       break;
     }
-    const integer_step& s = integer_steps[index_after(previous, c)];
-    const std::uint32_t closing = group + s.group_terms[pending];
-    const std::uint64_t next_total =
-        total + (closing != 0 ? closing : 1) * s.large_worth + s.handover_amount;
-    if (next_total >= double_limit) [[unlikely]] {
-      return continue_exactly(text, previous, c, i, group, pending, total);
+    if (!state.take(integer_steps[index_after(previous, c)])) [[unlikely]] {
+      return continue_exactly(text, previous, c, i, state);
     }
     previous = c;
-    total = next_total;
-    group = closing & s.keep_group;
-    pending = (pending & s.keep_pending) | s.digit;
   }
   // Below 2^53 plus a group: no carry into the high half.
-  return total + group;
+  return state.total + state.group;
 }
 
 }  // namespace korean_numeral::detail

@@ -1,5 +1,9 @@
 // Numerals for values: the value's groups of four decimal digits, from the
-// highest, each spelled digit by digit and closed by its large unit.
+// highest, each spelled two digits at a time from tables and closed by its
+// large unit. The tables hold every pair's bytes in 16, so that each is
+// written with one fixed-size copy and the digits steer no branch; the
+// copies may write past the numeral's end, into room the caller gave or
+// into a scratch buffer.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -51,37 +55,132 @@ constexpr syllables syllables_of = [] {
 constexpr std::size_t group_count = 6;  // ones up to 해, 10^24 in all
 constexpr std::uint64_t ten_to_8 = 1'0000'0000;
 constexpr std::uint64_t ten_to_16 = ten_to_8 * ten_to_8;
+constexpr std::uint64_t ten_to_4 = 10000;
 
-// The groups of four digits of `value` (below 10^24), lowest first.
-std::array<std::uint32_t, group_count> groups_of(whole_number value) noexcept {
-  std::uint64_t upper = 0;  // the value / 10^16, below 10^8
-  std::uint64_t lower = 0;  // the value % 10^16
+// A value below 10^24 in two parts from which each group of four digits is
+// divided out directly, so that the divisions, by constants, run side by
+// side, and the index of its highest group that is not empty.
+struct value_parts {
+  std::uint64_t lower;  // the groups below 경 (and more, which is ignored)
+  std::uint64_t upper;  // the value / 10^16: the 경 and 해 groups
+  std::size_t top;
+};
+
+// The top group is found by comparisons rather than by looking at each
+// group, which would cost a branch a group.
+[[gnu::always_inline]] inline value_parts parts_of(whole_number value) noexcept {
   if (value.high() == 0) {
-    upper = value.low() / ten_to_16;
-    lower = value.low() % ten_to_16;
-  } else {
-    // Divided by 10^8 twice, in 32-bit limbs: the value is below 2^80, so
-    // its high half has one limb, and every partial dividend fits in 64 bits.
-    std::array<std::uint32_t, 3> limbs = {static_cast<std::uint32_t>(value.high()),
-                                          static_cast<std::uint32_t>(value.low() >> 32),
-                                          static_cast<std::uint32_t>(value.low())};
-    std::array<std::uint64_t, 2> remainders{};
-    for (std::uint64_t& remainder : remainders) {
-      for (std::uint32_t& limb : limbs) {
-        const std::uint64_t current = (remainder << 32) | limb;
-        limb = static_cast<std::uint32_t>(current / ten_to_8);
-        remainder = current % ten_to_8;
+    const std::uint64_t x = value.low();
+    // 2^64 is below 10^20: there is no 해 group.
+    return {x, x / ten_to_16,
+            static_cast<std::size_t>(x >= ten_to_4) + static_cast<std::size_t>(x >= ten_to_8) +
+                static_cast<std::size_t>(x >= ten_to_8 * ten_to_4) +
+                static_cast<std::size_t>(x >= ten_to_16)};
+  }
+  // Divided by 10^8 twice, in 32-bit limbs: the value is below 2^80, so
+  // its high half has one limb, and every partial dividend fits in 64 bits.
+  std::array<std::uint32_t, 3> limbs = {static_cast<std::uint32_t>(value.high()),
+                                        static_cast<std::uint32_t>(value.low() >> 32),
+                                        static_cast<std::uint32_t>(value.low())};
+  std::array<std::uint64_t, 2> remainders{};
+  for (std::uint64_t& remainder : remainders) {
+    for (std::uint32_t& limb : limbs) {
+      const std::uint64_t current = (remainder << 32) | limb;
+      limb = static_cast<std::uint32_t>(current / ten_to_8);
+      remainder = current % ten_to_8;
+    }
+  }
+  const std::uint32_t upper = limbs[2];  // at least 1844, as the value is 2^64 or more
+  return {remainders[1] * ten_to_8 + remainders[0], upper,
+          4 + static_cast<std::size_t>(upper >= ten_to_4)};
+}
+
+constexpr std::uint64_t power_of_ten_to_4(std::size_t exponent) {
+  std::uint64_t power = 1;
+  for (std::size_t i = 0; i < exponent; ++i) {
+    power *= ten_to_4;
+  }
+  return power;
+}
+
+// The group at index q (0 for the ones, 5 for 해).
+template <std::size_t q>
+[[gnu::always_inline]] inline std::uint32_t group_at(const value_parts& v) noexcept {
+  constexpr std::uint64_t divisor = power_of_ten_to_4(q < 4 ? q : q - 4);
+  return static_cast<std::uint32_t>((q < 4 ? v.lower : v.upper) / divisor % ten_to_4);
+}
+
+// The syllables for two adjacent digits of a group, with their small units
+// and, after the ones, the group's large unit: 삼천사백 for 34 before the
+// hundreds, 오십육만 for 56 before the ones of the 만 group. At most five
+// syllables, so each fits in 16 bytes with its length.
+struct spelling {
+  std::array<char, 5 * syllable_bytes> bytes{};
+  std::uint8_t length = 0;
+};
+
+static_assert(sizeof(spelling) == 16);
+
+// By the pair's value, 00 to 99.
+using pair_table = std::array<spelling, 100>;
+
+constexpr void append(spelling& to, const syllable& s) {
+  for (const char byte : s) {
+    to.bytes[to.length++] = byte;
+  }
+}
+
+// The pairs whose higher digit is worth 10^p, with 일 before a unit only
+// where `one_before_units`, and the large unit q after the ones (none for
+// q = 0 or for the pairs of the thousands and hundreds, p = 3).
+constexpr pair_table make_pairs(std::size_t p, bool one_before_units, std::size_t q) {
+  pair_table pairs{};
+  for (std::size_t value = 0; value < pairs.size(); ++value) {
+    spelling& pair = pairs[value];
+    const std::array<std::size_t, 2> digits = {value / 10, value % 10};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      const std::size_t digit = digits[i];
+      const std::size_t power = p - i;
+      if (digit != 0 && (digit != 1 || power == 0 || one_before_units)) {
+        append(pair, syllables_of.digits[digit]);
+      }
+      if (digit != 0 && power != 0) {
+        append(pair, syllables_of.small_units[power]);
       }
     }
-    upper = limbs[2];
-    lower = remainders[1] * ten_to_8 + remainders[0];
+    if (p == 1 && q != 0) {
+      append(pair, syllables_of.large_units[q]);
+    }
   }
-  return {static_cast<std::uint32_t>(lower % 10000),
-          static_cast<std::uint32_t>(lower / 10000 % 10000),
-          static_cast<std::uint32_t>(lower / ten_to_8 % 10000),
-          static_cast<std::uint32_t>(lower / (ten_to_8 * 10000)),
-          static_cast<std::uint32_t>(upper % 10000),
-          static_cast<std::uint32_t>(upper / 10000)};
+  return pairs;
+}
+
+// The tables of one way of spelling groups: with 일 before every unit or not.
+struct group_spelling {
+  pair_table upper;                           // the thousands and hundreds
+  std::array<pair_table, group_count> lower;  // the tens and ones, by large unit
+};
+
+constexpr group_spelling make_group_spelling(bool one_before_units) {
+  group_spelling g{};
+  g.upper = make_pairs(3, one_before_units, 0);
+  for (std::size_t q = 0; q < group_count; ++q) {
+    g.lower[q] = make_pairs(1, one_before_units, q);
+  }
+  return g;
+}
+
+// [0]: 일 dropped before 십 백 천; [1]: kept (financial).
+constexpr std::array<group_spelling, 2> group_spellings = {make_group_spelling(false),
+                                                           make_group_spelling(true)};
+
+// The numeral is written into a buffer with this much room past its end,
+// for the fixed-size copies.
+constexpr std::size_t slack = sizeof(spelling);
+
+char* put(char* out, const spelling& s) noexcept {
+  std::memcpy(out, &s, sizeof s);
+  return out + s.length;
 }
 
 char* put(char* out, const syllable& s) noexcept {
@@ -89,74 +188,122 @@ char* put(char* out, const syllable& s) noexcept {
   return out + s.size();
 }
 
-// A group of 1 to 9999 in syllables: each nonzero digit, with its small
-// unit, and 일 before a unit only where `one_before_units`.
-char* put_group(char* out, std::uint32_t group, bool one_before_units) noexcept {
-  constexpr std::array<std::uint32_t, 4> worths = {1, 10, 100, 1000};
-  for (std::size_t p = worths.size(); p-- > 1;) {
-    const std::uint32_t digit = group / worths[p] % 10;
-    if (digit == 0) {
-      continue;
+// The same for the mixed style: a pair's ASCII digits, without a leading
+// zero where nothing comes before it in the group (5 in 5만, 05 in 1005만),
+// and the large unit after the ones.
+constexpr pair_table make_arabic_pairs(bool after_digits, bool ones, std::size_t q) {
+  pair_table pairs{};
+  for (std::size_t value = 0; value < pairs.size(); ++value) {
+    spelling& pair = pairs[value];
+    if (after_digits || value >= 10) {
+      pair.bytes[pair.length++] = static_cast<char>('0' + value / 10);
     }
-    if (digit != 1 || one_before_units) {
-      out = put(out, syllables_of.digits[digit]);
+    if (after_digits || value >= 1 || ones) {
+      pair.bytes[pair.length++] = static_cast<char>('0' + value % 10);
     }
-    out = put(out, syllables_of.small_units[p]);
+    if (ones && q != 0) {
+      append(pair, syllables_of.large_units[q]);
+    }
   }
-  const std::uint32_t ones = group % 10;
-  return ones == 0 ? out : put(out, syllables_of.digits[ones]);
+  return pairs;
 }
 
-// A group of 1 to 9999 in ASCII digits, without leading zeros.
-char* put_arabic_group(char* out, std::uint32_t group) noexcept {
-  std::array<char, 4> digits{};
-  std::size_t length = 0;
-  for (; group != 0; group /= 10) {
-    digits[length++] = static_cast<char>('0' + group % 10);
+struct arabic_spelling {
+  pair_table upper;                               // the thousands and hundreds
+  std::array<pair_table, group_count> alone;      // the tens and ones of a group below 100
+  std::array<pair_table, group_count> following;  // the tens and ones after the hundreds
+};
+
+constexpr arabic_spelling arabic_spellings = [] {
+  arabic_spelling a{};
+  a.upper = make_arabic_pairs(false, false, 0);
+  for (std::size_t q = 0; q < group_count; ++q) {
+    a.alone[q] = make_arabic_pairs(false, true, q);
+    a.following[q] = make_arabic_pairs(true, true, q);
   }
-  while (length > 0) {
-    *out++ = digits[--length];
+  return a;
+}();
+
+// Writes the group at index q of `v`, if it is not empty, with a space
+// before it in the spaced and mixed styles unless it is the first, and its
+// large unit after it.
+template <numeral_style style, std::size_t q>
+[[gnu::always_inline]] inline char* put_group(char* out, const value_parts& v) noexcept {
+  const std::uint32_t group = group_at<q>(v);
+  if (group == 0) {
+    return out;  // an empty group is left out
   }
-  return out;
+  if (style == numeral_style::spaced || style == numeral_style::mixed) {
+    if (q != v.top) {
+      *out++ = ' ';
+    }
+  }
+  if (style == numeral_style::mixed) {
+    const arabic_spelling& arabic = arabic_spellings;
+    out = put(out, arabic.upper[group / 100]);
+    return put(out, (group >= 100 ? arabic.following : arabic.alone)[q][group % 100]);
+  }
+  const group_spelling& spelling = group_spellings[style == numeral_style::financial ? 1 : 0];
+  out = put(out, spelling.upper[group / 100]);
+  return put(out, spelling.lower[q][group % 100]);
 }
 
 // Writes the numeral for `value` (below 10^24) at `out`, which has room
-// for max_formatted_bytes, and returns its end.
-char* put_numeral(char* out, whole_number value, numeral_style style) noexcept {
-  const bool arabic = style == numeral_style::mixed;
+// for max_formatted_bytes + slack, and returns its end.
+template <numeral_style style>
+[[gnu::always_inline]] inline char* put_numeral(char* out, whole_number value) noexcept {
   if (value == 0) {
-    if (arabic) {
+    if (style == numeral_style::mixed) {
       *out++ = '0';
       return out;
     }
     return put(out, syllables_of.digits[0]);
   }
-  const bool spaces = style == numeral_style::spaced || arabic;
-  const bool one_before_units = style == numeral_style::financial;
-  const std::array<std::uint32_t, group_count> groups = groups_of(value);
-  bool leading = true;
-  for (std::size_t q = group_count; q-- > 0;) {
-    const std::uint32_t group = groups[q];
-    if (group == 0) {
-      continue;
-    }
-    if (!leading && spaces) {
-      *out++ = ' ';
-    }
-    // 만 leading the numeral stands alone (만오천, not 일만오천); the
-    // other large units, and a 만 after another group, keep their 일.
-    const bool bare_man = group == 1 && q == 1 && leading && !one_before_units;
-    if (arabic) {
-      out = put_arabic_group(out, group);
-    } else if (!bare_man) {
-      out = put_group(out, group, one_before_units);
-    }
-    if (q > 0) {
-      out = put(out, syllables_of.large_units[q]);
-    }
-    leading = false;
+  const value_parts v = parts_of(value);
+  std::size_t next = v.top + 1;  // the groups still to write are those below
+  // 만 leading the numeral stands alone (만오천, not 일만오천); the other
+  // large units, and a 만 after another group, keep their 일.
+  if (style != numeral_style::mixed && style != numeral_style::financial && v.top == 1 &&
+      group_at<1>(v) == 1) {
+    out = put(out, syllables_of.large_units[1]);
+    next = 1;
+  }
+  // From the highest group down; each group's index is a constant, so
+  // that its divisor is one and the groups stay in registers.
+  switch (next) {
+    case 6:
+      out = put_group<style, 5>(out, v);
+      [[fallthrough]];
+    case 5:
+      out = put_group<style, 4>(out, v);
+      [[fallthrough]];
+    case 4:
+      out = put_group<style, 3>(out, v);
+      [[fallthrough]];
+    case 3:
+      out = put_group<style, 2>(out, v);
+      [[fallthrough]];
+    case 2:
+      out = put_group<style, 1>(out, v);
+      [[fallthrough]];
+    default:
+      out = put_group<style, 0>(out, v);
   }
   return out;
+}
+
+char* put_numeral(char* out, whole_number value, numeral_style style) noexcept {
+  switch (style) {
+    case numeral_style::spaced:
+      return put_numeral<numeral_style::spaced>(out, value);
+    case numeral_style::mixed:
+      return put_numeral<numeral_style::mixed>(out, value);
+    case numeral_style::financial:
+      return put_numeral<numeral_style::financial>(out, value);
+    case numeral_style::hangul:
+      break;
+  }
+  return put_numeral<numeral_style::hangul>(out, value);
 }
 
 }  // namespace
@@ -167,17 +314,27 @@ std::to_chars_result format_numeral(char* first, char* last, whole_number value,
     return {first, std::errc::argument_out_of_domain};
   }
   const auto room = static_cast<std::size_t>(last - first);
-  if (room >= max_formatted_bytes) {
+  // Below 10^20 the numeral and the slack of its last write fit in
+  // max_formatted_bytes.
+  constexpr std::size_t below_hae_bytes = 5 * 7 * syllable_bytes + 4 * syllable_bytes + 4;
+  static_assert(below_hae_bytes + slack <= max_formatted_bytes);
+  if (room >= max_formatted_bytes + slack ||
+      (room >= max_formatted_bytes && value < whole_number(ten_to_16 * 10000))) {
     return {put_numeral(first, value, style), std::errc{}};
   }
-  // Too little room to write in place: write it aside, then copy what fits.
-  std::array<char, max_formatted_bytes> numeral;
+  // Too little room to write in place: write it aside, then copy it.
+  std::array<char, max_formatted_bytes + slack> numeral{};
   const auto length =
       static_cast<std::size_t>(put_numeral(numeral.data(), value, style) - numeral.data());
   if (length > room) {
     return {last, std::errc::value_too_large};
   }
-  std::memcpy(first, numeral.data(), length);
+  // A copy of a fixed size where it fits, which compiles to a few moves.
+  if (room >= max_formatted_bytes) {
+    std::memcpy(first, numeral.data(), max_formatted_bytes);
+  } else {
+    std::memcpy(first, numeral.data(), length);
+  }
   return {first + length, std::errc{}};
 }
 

@@ -121,6 +121,11 @@ struct integer_state {
     return true;
   }
 
+  // The same for the character whose symbol index is `index`.
+  [[gnu::always_inline]] constexpr bool take(std::size_t index) noexcept {
+    return take(integer_steps[index]);
+  }
+
   // The double walk's state, which keeps the pending digit apart.
   [[nodiscard]] double_state in_doubles() const noexcept {
     return double_state{static_cast<double>(group - pending), static_cast<double>(total),

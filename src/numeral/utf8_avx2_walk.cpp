@@ -26,7 +26,7 @@ struct avx2_syllables {
   static constexpr std::ptrdiff_t block_bytes = 28;
 
   [[gnu::target("avx2")]] bool operator()(
-      const char*& position, const char* end, std::size_t budget,
+      const char*& position, const char* end, std::size_t& read,
       integer_state& state) const noexcept {
     const __m256i order = _mm256_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1,  //
                                            2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
@@ -39,7 +39,7 @@ struct avx2_syllables {
     const __m256i entries_3 = _mm256_loadu_si256(entries + 3);
     alignas(32) std::uint32_t found[8];
 
-    while (end - position >= block_bytes && budget >= 8) {
+    while (end - position >= block_bytes && max_numeral_chars - read >= 8) {
       const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(position));
       const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(position + 12));
       // Each 32-bit lane gets one three-byte group as three_bytes() forms
@@ -69,13 +69,13 @@ struct avx2_syllables {
           return false;
         }
         position += 3;
+        ++read;
       }
       if (run != 8) {
         return true;
       }
-      budget -= 8;
     }
-    return take_numeral_syllables(position, end, budget, state);
+    return take_numeral_syllables(position, end, read, state);
   }
 };
 

@@ -101,85 +101,137 @@ inline std::uint32_t leading_three_bytes(const char* p) noexcept {
   return word >> 8;
 }
 
-// Takes the numeral syllables that start at `position`, one at a time by
-// the hash while four bytes remain, but at most `budget` of them; moves
-// `position` past those taken. Stops at the first other character, or at a
-// syllable whose step would take the total to 2^53 (false).
+// Takes the numeral syllables that start at `position` into `state`, one
+// at a time by the hash, until `read` characters have been read in all;
+// moves `position` past those taken and counts them in `read`. Stops at the
+// first other character, or at a syllable that `state` refuses (false).
+template <typename State>
 [[gnu::always_inline]] inline bool take_numeral_syllables(const char*& position, const char* end,
-                                                          std::size_t budget,
-                                                          integer_state& state) noexcept {
+                                                          std::size_t& read,
+                                                          State& state) noexcept {
+  const std::size_t budget = max_numeral_chars - read;
+  // Four bytes are read at a time while they are there; a syllable that
+  // ends the text is read alone.
   const std::ptrdiff_t bytes = end - position;
-  std::size_t left = bytes >= 4 ? std::min(static_cast<std::size_t>(bytes - 1) / 3, budget) : 0;
-  for (; left != 0; --left) {
+  const std::size_t count =
+      bytes >= 4 ? std::min(static_cast<std::size_t>(bytes - 1) / 3, budget) : 0;
+  std::size_t k = 0;
+  for (; k < count; ++k) {
     const std::uint32_t v = leading_three_bytes(position);
     const std::uint32_t entry = numeral_syllables.entry(v);
     if ((entry & numeral_syllable_table::bytes_mask) != v) {
-      break;
+      read += k;
+      return true;
     }
-    if (!state.take(integer_steps[entry >> 24])) [[unlikely]] {
+    if (!state.take(entry >> 24)) [[unlikely]] {
+      read += k;
       return false;
     }
     position += 3;
+  }
+  read += k;
+  if (k < budget && end - position == 3) {
+    const std::uint32_t v = three_bytes(static_cast<unsigned char>(position[0]),
+                                        static_cast<unsigned char>(position[1]),
+                                        static_cast<unsigned char>(position[2]));
+    const std::uint32_t entry = numeral_syllables.entry(v);
+    if ((entry & numeral_syllable_table::bytes_mask) == v) {
+      if (!state.take(entry >> 24)) [[unlikely]] {
+        return false;
+      }
+      position += 3;
+      ++read;
+    }
   }
   return true;
 }
 
 // Reads numeral syllables one at a time.
 struct scalar_syllables {
+  template <typename State>
   [[gnu::always_inline]] bool operator()(const char*& position, const char* end,
-                                         std::size_t budget, integer_state& state) const noexcept {
-    return take_numeral_syllables(position, end, budget, state);
+                                         std::size_t& read, State& state) const noexcept {
+    return take_numeral_syllables(position, end, read, state);
   }
 };
 
-// The value of the UTF-8 text [position, end), as evaluate_text gives it
-// for utf8_text. `Syllables` takes each run of numeral syllables, as
-// take_numeral_syllables does; every other character, and a syllable that
-// ends the text, goes through utf8_text.
-template <typename Syllables>
-[[gnu::always_inline]] inline double evaluate_utf8(const char* position, const char* const end,
-                                                   Syllables take_syllables) noexcept {
-  integer_state state;
-  char32_t previous = 0;
-  std::size_t i = 0;  // characters read
+// Where a walk over UTF-8 stands.
+struct utf8_cursor {
+  const char* position;
+  const char* end;
+  std::size_t read = 0;    // characters read
+  char32_t previous = 0;   // the character before `position`, as far as 하나 needs it
+};
+
+// Walks from `cursor` into `state` as evaluate_text does over utf8_text:
+// `take_syllables` takes each run of numeral syllables, as
+// take_numeral_syllables does; every other character goes through
+// utf8_text. Gives true at the end of the walk; false where `state`
+// refuses a character, the cursor then standing at it.
+template <typename State, typename Syllables>
+[[gnu::always_inline]] inline bool walk_utf8(utf8_cursor& cursor, State& state,
+                                             Syllables take_syllables) noexcept {
+  const char* position = cursor.position;
+  const char* const end = cursor.end;
+  std::size_t i = cursor.read;
+  char32_t previous = cursor.previous;
   for (;;) {
     const char* const run = position;
-    const bool taken = take_syllables(position, end, max_numeral_chars - i, state);
+    const bool taken = take_syllables(position, end, i, state);
     if (position != run) {
-      i += static_cast<std::size_t>(position - run) / 3;
       previous = 0;  // a numeral syllable, so not 하
     }
     if (!taken) [[unlikely]] {
-      // A numeral syllable is never 나, so the character before it does not
-      // matter.
-      utf8_text rest{position + 3, end};
-      return continue_in_doubles(rest, 0, code_point_of_three_bytes(leading_three_bytes(position)),
-                                 i, state.in_doubles());
+      cursor = utf8_cursor{position, end, i, previous};
+      return false;
     }
-    // Characters other than numeral syllables, up to the next byte that
-    // can start one (EA to ED).
-    do {
+    // Other characters, up to the next one with a meaning. The steps of the
+    // others, which change nothing, are left out.
+    for (;;) {
       if (i == max_numeral_chars || position == end) {
-        return state.value();
+        return true;
       }
-      const auto lead = static_cast<unsigned char>(*position);
-      char32_t c = lead;
-      if (lead < 0x80) {
+      const char* const at = position;
+      char32_t c = static_cast<unsigned char>(*position);
+      if (c < 0x80) {
         ++position;
       } else {
         c = next_utf8(position, end);
       }
       if (c == 0) {
-        return state.value();
+        return true;
       }
-      if (!state.take(integer_steps[index_after(previous, c)])) [[unlikely]] {
-        utf8_text rest{position, end};
-        return continue_in_doubles(rest, previous, c, i, state.in_doubles());
+      const std::size_t index = index_after(previous, c);
+      if (index != 0) {
+        // Perhaps a numeral: back to the runs of syllables.
+        if (!state.take(index)) [[unlikely]] {
+          cursor = utf8_cursor{at, end, i, previous};
+          return false;
+        }
+        previous = c;
+        ++i;
+        break;
       }
       previous = c;
       ++i;
-    } while (position == end || static_cast<unsigned char>(*position) - 0xEAU > 3);
+    }
   }
+}
+
+// The value of the UTF-8 text [position, end), as evaluate_text gives it
+// for utf8_text: in integers with `take_syllables`, then, where the total
+// reaches 2^53, on in doubles from the character that reached it.
+template <typename Syllables>
+[[gnu::always_inline]] inline double evaluate_utf8(const char* position, const char* end,
+                                                   Syllables take_syllables) noexcept {
+  utf8_cursor cursor{position, end};
+  integer_state exact;
+  if (walk_utf8(cursor, exact, take_syllables)) [[likely]] {
+    return exact.value();
+  }
+  double_state rounded = exact.in_doubles();
+  walk_utf8(cursor, rounded, scalar_syllables{});
+  return rounded.value();
 }
 
 }  // namespace korean_numeral::detail

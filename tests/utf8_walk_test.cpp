@@ -1,0 +1,253 @@
+// The UTF-8 walks: the byte identities they rely on, checked for every
+// three-byte value, and every walk held to the general decoder's walk and
+// to the wide walk on the same texts, with the exact walk and the strict
+// parser, which read UTF-8 the same way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hangul_syllable_utf8.h"
+#include "korean_numeral.h"
+#include "symbol_table.h"
+#include "utf8_decoder.h"
+#include "utf8_walk.h"
+#include "utf8_walks.h"
+
+namespace {
+
+using korean_numeral::evaluate_numeral;
+using korean_numeral::evaluate_numeral_utf8;
+using korean_numeral::max_numeral_chars;
+namespace detail = korean_numeral::detail;
+
+constexpr std::uint32_t three_byte_values = std::uint32_t{1} << 24;
+
+// The general decoder's reading of the three bytes v, alone.
+detail::decoded_char decode_three(std::uint32_t v) {
+  const char bytes[3] = {static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                         static_cast<char>(v)};
+  return detail::decode_utf8(bytes, bytes + 3);
+}
+
+bool is_hangul_syllable(const detail::decoded_char& c) {
+  return c.length == 3 && c.value >= 0xAC00 && c.value <= 0xD7A3;
+}
+
+TEST(hangul_syllable_utf8, recognises_exactly_the_syllables_the_decoder_reads) {
+  std::uint32_t wrong = 0;
+  std::uint32_t syllables = 0;
+  for (std::uint32_t v = 0; v < three_byte_values; ++v) {
+    const detail::decoded_char c = decode_three(v);
+    const bool expected = is_hangul_syllable(c);
+    syllables += expected ? 1 : 0;
+    if (detail::is_hangul_syllable_utf8(v) != expected ||
+        (expected && detail::code_point_of_three_bytes(v) != c.value)) {
+      ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0U);
+  EXPECT_EQ(syllables, 11172U);
+}
+
+TEST(numeral_syllable_table, finds_exactly_the_numeral_syllables) {
+  std::uint32_t wrong = 0;
+  std::uint32_t found = 0;
+  for (std::uint32_t v = 0; v < three_byte_values; ++v) {
+    const std::uint32_t entry = detail::numeral_syllables.entry(v);
+    const bool matches = (entry & detail::numeral_syllable_table::bytes_mask) == v;
+    const detail::decoded_char c = decode_three(v);
+    const std::size_t index = is_hangul_syllable(c) ? detail::symbols.index_of(c.value) : 0;
+    found += matches ? 1 : 0;
+    if (matches != (index != 0) || (matches && entry >> 24 != index)) {
+      ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0U);
+  // The ten digits, 십 백 천 and 만 억 조 경 해.
+  EXPECT_EQ(found, 18U);
+}
+
+TEST(numeral_syllable_table, gives_each_syllable_its_meaning) {
+  for (char32_t c = 0xAC00; c <= 0xD7A3; ++c) {
+    const std::uint32_t v = detail::numeral_syllable_table::bytes_of(c);
+    const std::uint32_t entry = detail::numeral_syllables.entry(v);
+    const std::size_t index = detail::symbols.index_of(c);
+    if (index == 0) {
+      EXPECT_NE(entry & detail::numeral_syllable_table::bytes_mask, v) << std::hex << static_cast<std::uint32_t>(c);
+    } else {
+      EXPECT_EQ(entry, index << 24 | v) << std::hex << static_cast<std::uint32_t>(c);
+    }
+  }
+}
+
+// A copy of `bytes` in memory of exactly its size, so that the sanitizers
+// see any read past its end.
+class exact_text {
+ public:
+  explicit exact_text(std::string_view bytes)
+      : bytes_(std::make_unique<char[]>(std::max<std::size_t>(bytes.size(), 1))),
+        size_(bytes.size()) {
+    std::copy(bytes.begin(), bytes.end(), bytes_.get());
+  }
+  [[nodiscard]] std::string_view view() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_;
+};
+
+// The characters the general decoder reads from `bytes`, as a wide text.
+std::wstring decoded(std::string_view bytes) {
+  std::wstring text;
+  for (const char* p = bytes.data(); p != bytes.data() + bytes.size();) {
+    const detail::decoded_char c = detail::decode_utf8(p, bytes.data() + bytes.size());
+    text += static_cast<wchar_t>(c.value);
+    p += c.length;
+  }
+  return text;
+}
+
+// Every walk, the public entry point and the wide walk over the decoded
+// characters give `bytes` the value of the general decoder's walk; the
+// exact walk and the strict parser read it as they read the decoded
+// characters. Gives how many disagree, so that large tables report one
+// failure.
+int disagreements(std::string_view bytes) {
+  const exact_text text(bytes);
+  const std::wstring wide = decoded(bytes);
+  const double expected = detail::evaluate_utf8_decoded(text.view());
+  int wrong = evaluate_numeral_utf8(text.view()) == expected ? 0 : 1;
+  wrong += evaluate_numeral(std::wstring_view(wide)) == expected ? 0 : 1;
+
+  const korean_numeral::whole_number exact = korean_numeral::evaluate_numeral_exact_utf8(text.view());
+  wrong += exact == korean_numeral::evaluate_numeral_exact(wide) ? 0 : 1;
+  wrong += expected >= 0x1p53 || exact == static_cast<std::uint64_t>(expected) ? 0 : 1;
+
+  const korean_numeral::parse_result parsed = korean_numeral::parse_numeral_utf8(text.view());
+  const korean_numeral::parse_result parsed_wide = korean_numeral::parse_numeral(wide);
+  wrong += parsed.value == parsed_wide.value && parsed.error == parsed_wide.error &&
+                   parsed.position == parsed_wide.position
+               ? 0
+               : 1;
+  for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
+    if (path.supported() && path.evaluate(text.view()) != expected) {
+      ADD_FAILURE() << path.name << " on " << testing::PrintToString(std::string(bytes));
+      ++wrong;
+    }
+  }
+  return wrong;
+}
+
+// Numeral characters and everything a UTF-8 walk treats apart: ASCII, N and
+// NUL, the native one's halves, a character above 2^53's reach (해), other
+// syllables, four-byte characters, and parts of characters that are
+// ill-formed alone or that join with the pieces around them (ED + 95 98 is
+// 하; EA B3 is cut off).
+const std::vector<std::string_view> pieces = {
+    "일", "십", "만", "해", "하", "나", "N", "x", "\0", "\xED", "\x95\x98", "\xEA\xB3",
+    "\x80", "\xF0\x9F\x98\x80", "가"};
+
+TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
+  std::vector<std::size_t> choice;
+  int wrong = 0;
+  std::size_t texts = 0;
+  // Every sequence of up to five pieces, counted like a number in base
+  // pieces.size().
+  for (std::size_t length = 0; length <= 5; ++length) {
+    choice.assign(length, 0);
+    for (;;) {
+      std::string bytes;
+      for (const std::size_t k : choice) {
+        bytes += pieces[k];
+      }
+      wrong += disagreements(bytes);
+      ++texts;
+      std::size_t digit = 0;
+      while (digit < length && ++choice[digit] == pieces.size()) {
+        choice[digit++] = 0;
+      }
+      if (digit == length) {
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(texts, 800000U);
+}
+
+TEST(utf8_walks, agree_on_every_prefix_of_long_numerals) {
+  const std::string numerals[] = {
+      "구천구백구십구해구천구백구십구경구천구백구십구조구천구백구십구억구천구백구십구만구천구백구십구",
+      "만 이천삼백십 하나 N일\xF0\x9F\x98\x80십\xE0\x80억\xED\xA0\x80조 천칠조천구백구십이억",
+      "구천칠조천구백구십이억오천사백칠십사만구백구십일",
+  };
+  int wrong = 0;
+  for (const std::string& numeral : numerals) {
+    // Every byte length, so that texts end inside every kind of character.
+    for (std::size_t length = 0; length <= numeral.size(); ++length) {
+      wrong += disagreements(std::string_view(numeral).substr(0, length));
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+std::string repeated(std::string_view piece, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    text += piece;
+  }
+  return text;
+}
+
+TEST(utf8_walks, agree_around_the_last_examined_position) {
+  // Fillers of every length, so that what follows them falls just before,
+  // at and just after the 200th character.
+  const std::string_view fillers[] = {"x", "가", "십", "구", "\x80", "\xF0\x9F\x98\x80", "만"};
+  const std::string_view endings[] = {"만", "하나", "일", "해", "N", "\xEA\xB3", "만만만"};
+  int wrong = 0;
+  for (const std::string_view filler : fillers) {
+    for (std::size_t count = max_numeral_chars - 4; count <= max_numeral_chars + 1; ++count) {
+      for (const std::string_view ending : endings) {
+        wrong += disagreements(repeated(filler, count) + std::string(ending));
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(utf8_walks, read_the_200th_character_when_it_is_a_syllable) {
+  // 199 x 십 and then 만 at the 200th position, 억 beyond it.
+  const std::string text = repeated("십", max_numeral_chars - 1) + "만억";
+  for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
+    if (path.supported()) {
+      EXPECT_EQ(path.evaluate(text), 19900000) << path.name;
+    }
+  }
+}
+
+class utf8_walk_path_test : public testing::TestWithParam<detail::utf8_walk_path> {};
+
+TEST_P(utf8_walk_path_test, hands_over_to_doubles_exactly_where_the_total_reaches_2_53) {
+  const detail::utf8_walk_path& path = GetParam();
+  if (!path.supported()) {
+    GTEST_SKIP() << "this processor cannot run the " << path.name << " walk";
+  }
+  // 2^53 - 1, 2^53, and 2^53 + 1, which rounds; then 해 at once, after
+  // skipped text, and after enough syllables for several runs.
+  EXPECT_EQ(path.evaluate("구천칠조천구백구십이억오천사백칠십사만구백구십일"), 9007199254740991.0);
+  EXPECT_EQ(path.evaluate("구천칠조천구백구십이억오천사백칠십사만구백구십이"), 9007199254740992.0);
+  EXPECT_EQ(path.evaluate("구천칠조천구백구십이억오천사백칠십사만구백구십삼"), 9007199254740992.0);
+  EXPECT_EQ(path.evaluate("해일"), 1e20);
+  EXPECT_EQ(path.evaluate("x 가 해 하나"), 1e20);  // the one is lost to rounding
+  EXPECT_EQ(path.evaluate(repeated("구십", 12) + "해" + repeated("구십", 12)), 1080e20 + 1080);
+}
+
+INSTANTIATE_TEST_SUITE_P(each, utf8_walk_path_test, testing::ValuesIn(detail::utf8_walk_paths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
