@@ -200,7 +200,7 @@ TEST(evaluate_numeral_exact, agrees_with_the_definition_and_with_evaluate_numera
   // The numeral alphabet and one skipped character; short texts mostly,
   // some past the examined positions.
   constexpr std::wstring_view alphabet = L"공일이삼사오육칠팔구N십백천만억조경해하나x";
-  std::mt19937_64 random(2024);
+  std::mt19937_64 random(2024);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   constexpr double two_to_53 = 9007199254740992.0;
   int below_2_to_53 = 0;
   for (int i = 0; i < 200000; ++i) {

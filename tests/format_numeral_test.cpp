@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -25,11 +26,8 @@ constexpr std::array<numeral_style, 4> styles = {numeral_style::hangul, numeral_
                                                  numeral_style::mixed, numeral_style::financial};
 
 u128 parse_decimal(std::string_view digits) {
-  u128 v = 0;
-  for (const char c : digits) {
-    v = v * 10 + static_cast<unsigned>(c - '0');
-  }
-  return v;
+  return std::accumulate(digits.begin(), digits.end(), u128{0},
+                         [](u128 v, char c) { return v * 10 + static_cast<unsigned>(c - '0'); });
 }
 
 // The numeral through the buffer form, with exactly max_formatted_bytes of
@@ -264,7 +262,7 @@ std::array<u128, 6> groups_at_their_places(u128 value) {
 }
 
 TEST(format_numeral, reads_back_over_a_million_values_per_style) {
-  std::mt19937_64 random(1'000'000);
+  std::mt19937_64 random(1'000'000);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   constexpr u128 two_to_53 = u128{1} << 53;
   constexpr int values = 1'000'000;
   std::array<char, max_formatted_bytes> buffer{};
@@ -314,12 +312,11 @@ TEST(format_numeral, max_formatted_bytes_is_the_longest_numeral) {
       longest_group[q] = nines;
     }
     ASSERT_LT(std::string_view("일만").size(), longest_group[1]);
-    std::size_t bound = spaces ? longest_group.size() - 1 : 0;
-    for (const std::size_t length : longest_group) {
-      bound += length;
-    }
+    const std::size_t bound =
+        std::accumulate(longest_group.begin(), longest_group.end(),
+                        spaces ? longest_group.size() - 1 : std::size_t{0});
 
-    std::mt19937_64 random(146);
+    std::mt19937_64 random(146);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
     for (int i = 0; i < 100000; ++i) {
       const u128 v = random_value(random);
       std::size_t joined = 0;

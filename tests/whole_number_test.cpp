@@ -222,7 +222,7 @@ u128 random_value(std::mt19937_64& random) {
 }
 
 TEST(whole_number, agrees_with_128_bit_arithmetic) {
-  std::mt19937_64 random(128);
+  std::mt19937_64 random(128);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   for (int i = 0; i < 200000; ++i) {
     const u128 v = random_value(random);
     const whole_number n = from_u128(v);
@@ -240,7 +240,7 @@ TEST(whole_number, agrees_with_128_bit_arithmetic) {
 
 TEST(whole_number, from_chars_overflows_exactly_from_2_to_the_128) {
   constexpr u128 largest = ~u128{0};
-  std::mt19937_64 random(2128);
+  std::mt19937_64 random(2128);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   for (int i = 0; i < 10000; ++i) {
     // 39 digits: a prefix at or just below the largest's first 38, and a digit.
     const u128 prefix = largest / 10 - random() % 3;

@@ -37,7 +37,7 @@ struct syllables {
   std::array<syllable, 6> large_units{};  // [0] unused: the lowest group takes none
 };
 
-constexpr syllables syllables_of = [] {
+constexpr syllables make_syllables() {
   syllables s{};
   s.digits[0] = utf8_of(zero_word);
   for (std::size_t k = 1; k < s.digits.size(); ++k) {
@@ -50,7 +50,9 @@ constexpr syllables syllables_of = [] {
     s.large_units[q] = utf8_of(detail::large_unit_chars[q]);
   }
   return s;
-}();
+}
+
+constexpr syllables syllables_of = make_syllables();
 
 constexpr std::size_t group_count = 6;  // ones up to 해, 10^24 in all
 constexpr std::uint64_t ten_to_8 = 1'0000'0000;
@@ -63,7 +65,7 @@ constexpr std::uint64_t ten_to_4 = 10000;
 struct value_parts {
   std::uint64_t lower;  // the groups below 경 (and more, which is ignored)
   std::uint64_t upper;  // the value / 10^16: the 경 and 해 groups
-  std::size_t top;
+  std::size_t top;  // cppcheck-suppress unusedStructMember ; read in put_group
 };
 
 // The top group is found by comparisons rather than by looking at each
@@ -214,7 +216,7 @@ struct arabic_spelling {
   std::array<pair_table, group_count> following;  // the tens and ones after the hundreds
 };
 
-constexpr arabic_spelling arabic_spellings = [] {
+constexpr arabic_spelling make_arabic_spelling() {
   arabic_spelling a{};
   a.upper = make_arabic_pairs(false, false, 0);
   for (std::size_t q = 0; q < group_count; ++q) {
@@ -222,7 +224,9 @@ constexpr arabic_spelling arabic_spellings = [] {
     a.following[q] = make_arabic_pairs(true, true, q);
   }
   return a;
-}();
+}
+
+constexpr arabic_spelling arabic_spellings = make_arabic_spelling();
 
 // Writes the group at index q of `v`, if it is not empty, with a space
 // before it in the spaced and mixed styles unless it is the first, and its
@@ -314,9 +318,12 @@ std::to_chars_result format_numeral(char* first, char* last, whole_number value,
     return {first, std::errc::argument_out_of_domain};
   }
   const auto room = static_cast<std::size_t>(last - first);
-  // Below 10^20 the numeral and the slack of its last write fit in
+  // Below 10^20 the numeral (five groups of at most seven syllables, four
+  // large units, four spaces) and the slack of its last write fit in
   // max_formatted_bytes.
-  constexpr std::size_t below_hae_bytes = 5 * 7 * syllable_bytes + 4 * syllable_bytes + 4;
+  constexpr std::size_t groups_below_hae = group_count - 1;
+  constexpr std::size_t below_hae_bytes = groups_below_hae * 7 * syllable_bytes +
+                                          (groups_below_hae - 1) * (syllable_bytes + 1);
   static_assert(below_hae_bytes + slack <= max_formatted_bytes);
   if (room >= max_formatted_bytes + slack ||
       (room >= max_formatted_bytes && value < whole_number(ten_to_16 * 10000))) {

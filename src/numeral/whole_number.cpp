@@ -23,14 +23,16 @@ constexpr std::uint64_t limb_divisor = 1'000'000'000;
 constexpr std::uint64_t low_mask = 0xFFFF'FFFF;
 
 // "00" to "99", so that digits are written two at a time.
-constexpr std::array<char, 200> digit_pairs = [] {
+constexpr std::array<char, 200> make_digit_pairs() {
   std::array<char, 200> pairs{};
   for (std::size_t i = 0; i < 100; ++i) {
     pairs[2 * i] = static_cast<char>('0' + i / 10);
     pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
   return pairs;
-}();
+}
+
+constexpr std::array<char, 200> digit_pairs = make_digit_pairs();
 
 std::size_t decimal_length(std::uint64_t x) noexcept {
   std::size_t length = 1;
