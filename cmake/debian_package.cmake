@@ -5,7 +5,7 @@
 # Debian's multiarch folder (lib/x86_64-linux-gnu).
 set(CPACK_PACKAGE_NAME korean-numeral)
 set(CPACK_PACKAGE_VENDOR "the korean-numeral authors")
-set(CPACK_PACKAGE_CONTACT "korean-numeral maintainers <maintainers@korean-numeral.invalid>")
+set(CPACK_PACKAGE_CONTACT ${KOREAN_NUMERAL_MAINTAINER})
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://korean-numeral.invalid/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -45,5 +45,5 @@ foreach(source IN LISTS fuzz_sources)
   add_test(NAME fuzz_corpus_${target}
     COMMAND ${target}_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/${target})
   set_tests_properties(fuzz_corpus_${target} PROPERTIES
-    ENVIRONMENT LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0)
+    ENVIRONMENT LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0)
 endforeach()

@@ -9,6 +9,7 @@ include(CMakePackageConfigHelpers)
 
 set(KOREAN_NUMERAL_PROGRAM_PACKAGE korean-numeral)
 set(KOREAN_NUMERAL_DEVELOPMENT_PACKAGE libkorean-numeral-dev)
+set(KOREAN_NUMERAL_MAINTAINER "korean-numeral maintainers <maintainers@korean-numeral.invalid>")
 
 install(TARGETS korean-numeral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(FILES src/app/korean-numeral.bash-completion
@@ -83,9 +84,21 @@ endforeach()
 string(REGEX REPLACE "\n$" "" license_text "${license_text}")
 configure_file(cmake/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
+
+# A Debian changelog for each package, as Debian's policy asks of every
+# package; its date is the build's, or SOURCE_DATE_EPOCH's.
+string(TIMESTAMP changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
 foreach(component program development)
   string(TOUPPER ${component} upper)
-  install(FILES ${PROJECT_BINARY_DIR}/copyright
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${KOREAN_NUMERAL_${upper}_PACKAGE}
+  set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${KOREAN_NUMERAL_${upper}_PACKAGE})
+  set(KOREAN_NUMERAL_CHANGELOG_PACKAGE ${KOREAN_NUMERAL_${upper}_PACKAGE})
+  set(changelog ${PROJECT_BINARY_DIR}/${component}/changelog)
+  configure_file(cmake/changelog.in ${changelog} @ONLY)
+  add_custom_command(OUTPUT ${changelog}.gz
+    COMMAND ${GZIP} -9 -n -c ${changelog} > ${changelog}.gz
+    DEPENDS ${changelog}
+    COMMENT "Compressing the ${component} package's changelog")
+  add_custom_target(${component}_changelog ALL DEPENDS ${changelog}.gz)
+  install(FILES ${PROJECT_BINARY_DIR}/copyright ${changelog}.gz DESTINATION ${doc_dir}
     COMPONENT ${component})
 endforeach()

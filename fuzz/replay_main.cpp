@@ -29,10 +29,10 @@ bool replay_file(const std::filesystem::path& file) {
   std::vector<char> bytes(error ? 0 : size);
   std::ifstream in(file, std::ios::binary);
   if (error || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    std::fprintf(stderr, "replay: cannot read %s\n", file.c_str());
+    static_cast<void>(std::fprintf(stderr, "replay: cannot read %s\n", file.c_str()));
     return false;
   }
-  std::fprintf(stderr, "replay: %s\n", file.c_str());
+  static_cast<void>(std::fprintf(stderr, "replay: %s\n", file.c_str()));
   replay(bytes);
   return true;
 }
@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
       files.push_back(argument);
     }
     if (error) {
-      std::fprintf(stderr, "replay: cannot read %s: %s\n", argv[i], error.message().c_str());
+      static_cast<void>(
+          std::fprintf(stderr, "replay: cannot read %s: %s\n", argv[i], error.message().c_str()));
       return 1;
     }
     for (const auto& file : files) {
@@ -67,6 +68,6 @@ int main(int argc, char** argv) {
       ++replayed;
     }
   }
-  std::printf("replayed %zu inputs\n", replayed);
+  static_cast<void>(std::printf("replayed %zu inputs\n", replayed));
   return 0;
 }

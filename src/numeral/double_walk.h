@@ -29,7 +29,7 @@ struct unit_worths {
   std::array<double, large_unit_chars.size()> large;
 };
 
-inline constexpr unit_worths worth_of = [] {
+constexpr unit_worths make_unit_worths() noexcept {
   unit_worths w{};
   for (std::size_t p = 0; p < w.small.size(); ++p) {
     w.small[p] = power_of(10, p);
@@ -38,7 +38,9 @@ inline constexpr unit_worths worth_of = [] {
     w.large[q] = power_of(10000, q);
   }
   return w;
-}();
+}
+
+inline constexpr unit_worths worth_of = make_unit_worths();
 
 // The running state of the walk.
 struct double_state {
