@@ -3,7 +3,6 @@
 // of at most 199 characters, and a whole number followed by a space; and
 // the input must be left just after the word.
 #include <fuzzer/FuzzedDataProvider.h>
-
 #include <locale.h>
 #include <wctype.h>
 
@@ -51,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   piecewise_input input(bytes, seed);
   memory_output output(seed);
   memory_output diagnostics(0);
-  const int status = run_console(korean_locale_names, input.source(), output.sink(),
-                                 diagnostics.sink());
+  const int status =
+      run_console(korean_locale_names, input.source(), output.sink(), diagnostics.sink());
   const std::string& text = output.text();
 
   FUZZ_CHECK(status == 0);

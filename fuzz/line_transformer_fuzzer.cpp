@@ -29,8 +29,7 @@ outcome convert(const settings& s, const std::string& bytes, std::uint64_t seed)
   memory_output diagnostics(seed + 1);
   const int status = run_lines(s, input.source(), output.sink(), diagnostics.sink());
   FUZZ_CHECK(status == 0 || status == 2);
-  FUZZ_CHECK((s.invalid == invalid_mode::ignore) == diagnostics.text().empty() ||
-             status == 0);
+  FUZZ_CHECK((s.invalid == invalid_mode::ignore) == diagnostics.text().empty() || status == 0);
   return {output.text(), status, input.consumed()};
 }
 
@@ -39,11 +38,11 @@ outcome convert(const settings& s, const std::string& bytes, std::uint64_t seed)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider provider(data, size);
   settings s;
-  s.mode = provider.PickValueInArray({direction::strict, direction::lenient, direction::to_numeral});
-  s.style = provider.PickValueInArray({korean_numeral::numeral_style::hangul,
-                                       korean_numeral::numeral_style::spaced,
-                                       korean_numeral::numeral_style::mixed,
-                                       korean_numeral::numeral_style::financial});
+  s.mode =
+      provider.PickValueInArray({direction::strict, direction::lenient, direction::to_numeral});
+  s.style = provider.PickValueInArray(
+      {korean_numeral::numeral_style::hangul, korean_numeral::numeral_style::spaced,
+       korean_numeral::numeral_style::mixed, korean_numeral::numeral_style::financial});
   s.invalid = provider.PickValueInArray(
       {invalid_mode::abort, invalid_mode::fail, invalid_mode::warn, invalid_mode::ignore});
   s.terminator = provider.ConsumeBool() ? '\n' : '\0';

@@ -35,7 +35,8 @@ class piecewise_input {
       return -1;
     }
     std::uniform_int_distribution<std::size_t> piece(1, self.largest_);
-    const std::size_t count = std::min({self.text_.size() - self.position_, size, piece(self.random_)});
+    const std::size_t count =
+        std::min({self.text_.size() - self.position_, size, piece(self.random_)});
     std::memcpy(buffer, self.text_.data() + self.position_, count);
     self.position_ += count;
     return static_cast<ssize_t>(count);

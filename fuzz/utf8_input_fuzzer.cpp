@@ -2,7 +2,6 @@
 // arbitrary bytes that arrive in pieces of arbitrary sizes, some reads
 // interrupted.
 #include <fuzzer/FuzzedDataProvider.h>
-
 #include <locale.h>
 #include <wctype.h>
 

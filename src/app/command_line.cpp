@@ -110,13 +110,22 @@ int choose(const char* value, const char* const (&names)[count], std::string_vie
       return static_cast<int>(i);
     }
   }
-  message().add("invalid argument '").add_shown_text(value).add("' for '").add(option_name).add("'")
+  message()
+      .add("invalid argument '")
+      .add_shown_text(value)
+      .add("' for '")
+      .add(option_name)
+      .add("'")
       .send(diagnostics);
-  char list[256] = "Valid arguments are:\n";
+  const auto say = [&diagnostics](std::string_view text) {
+    static_cast<void>(write_all(diagnostics, text.data(), text.size()));
+  };
+  say("Valid arguments are:\n");
   for (const char* name : names) {
-    std::strcat(std::strcat(std::strcat(list, "  - '"), name), "'\n");
+    say("  - '");
+    say(name);
+    say("'\n");
   }
-  static_cast<void>(write_all(diagnostics, list, std::strlen(list)));
   return -1;
 }
 
@@ -172,7 +181,8 @@ const char* read_field_list(const char* text, settings& s) {
       ++end;
     }
     if (end != p) {
-      const char* dash = static_cast<const char*>(std::memchr(p, '-', static_cast<std::size_t>(end - p)));
+      const char* dash =
+          static_cast<const char*>(std::memchr(p, '-', static_cast<std::size_t>(end - p)));
       field_range r{1, SIZE_MAX};
       const char* first_end = dash == nullptr ? end : dash;
       if (first_end != p && !read_count(p, first_end, r.first)) {
@@ -231,8 +241,7 @@ int write_text(std::string_view text, const byte_sink& output, const byte_sink& 
 
 }  // namespace
 
-parsed_command_line parse_command_line(int argc, char** argv, settings& s,
-                                       const byte_sink& output,
+parsed_command_line parse_command_line(int argc, char** argv, settings& s, const byte_sink& output,
                                        const byte_sink& diagnostics) noexcept {
   // getopt's own messages name argv[0]: name the program, as invoked or not.
   static char name[] = "korean-numeral";
@@ -245,6 +254,8 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s,
     if (c == -1) {
       break;
     }
+    // getopt_long gives every option that needs an argument one.
+    const char* const argument = optarg != nullptr ? optarg : "";
     message m;
     switch (c) {
       case 'l':
@@ -259,7 +270,7 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s,
         s.mode = direction::to_numeral;
         s.style = numeral_style::hangul;
         if (optarg != nullptr) {
-          const int k = choose(optarg, style_names, "--to", diagnostics);
+          const int k = choose(argument, style_names, "--to", diagnostics);
           if (k < 0) {
             return usage_hint(diagnostics);
           }
@@ -268,28 +279,29 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s,
         break;
       }
       case field_option:
-        if (const char* problem = read_field_list(optarg, s); problem != nullptr) {
-          return usage_error(m.add(problem).add(" '").add_shown_text(optarg).add("'"),
+        if (const char* problem = read_field_list(argument, s); problem != nullptr) {
+          return usage_error(m.add(problem).add(" '").add_shown_text(argument).add("'"),
                              diagnostics);
         }
         break;
       case 'd':
-        if (!is_single_character(optarg)) {
+        if (!is_single_character(argument)) {
           return usage_error(m.add("the delimiter must be a single character"), diagnostics);
         }
-        s.delimiter_size = std::strlen(optarg);
-        std::memcpy(s.delimiter, optarg, s.delimiter_size);
+        s.delimiter_size = std::strlen(argument);
+        std::memcpy(s.delimiter, argument, s.delimiter_size);
         delimited = true;
         break;
       case header_option:
         s.header_lines = 1;
-        if (optarg != nullptr && !read_count(optarg, optarg + std::strlen(optarg), s.header_lines)) {
-          return usage_error(m.add("invalid header value '").add_shown_text(optarg).add("'"),
+        if (optarg != nullptr &&
+            !read_count(argument, argument + std::strlen(argument), s.header_lines)) {
+          return usage_error(m.add("invalid header value '").add_shown_text(argument).add("'"),
                              diagnostics);
         }
         break;
       case invalid_option: {
-        const int k = choose(optarg, invalid_names, "--invalid", diagnostics);
+        const int k = choose(argument, invalid_names, "--invalid", diagnostics);
         if (k < 0) {
           return usage_hint(diagnostics);
         }
@@ -310,8 +322,7 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s,
   }
   message m;
   if (lenient && to) {
-    return usage_error(m.add("--lenient reads numerals and --to numbers: choose one"),
-                       diagnostics);
+    return usage_error(m.add("--lenient reads numerals and --to numbers: choose one"), diagnostics);
   }
   if (s.lines && optind < argc) {
     return usage_error(m.add("--lines reads standard input and takes no NUMERAL ('")

@@ -18,8 +18,7 @@ struct parsed_command_line {
 // `output`; a bad option or value writes a message and a hint to
 // `diagnostics`. The field list, if any, stays in memory taken with
 // malloc(3) for as long as the program runs.
-parsed_command_line parse_command_line(int argc, char** argv, settings& s,
-                                       const byte_sink& output,
+parsed_command_line parse_command_line(int argc, char** argv, settings& s, const byte_sink& output,
                                        const byte_sink& diagnostics) noexcept;
 
 }  // namespace korean_numeral::app

@@ -20,7 +20,8 @@ int fail_to_make_locale(std::span<const char* const> names, const made_locale& m
     m.add("cannot load the locale ").add(made.name).add(": ").add_reason(made.error);
   } else {
     // "cannot make" only for a locale the system does not have.
-    m.add(made.error != 0 ? "cannot load a Korean locale (tried " : "cannot make a Korean locale (tried ");
+    m.add(made.error != 0 ? "cannot load a Korean locale (tried "
+                          : "cannot make a Korean locale (tried ");
     for (std::size_t i = 0; i < names.size(); ++i) {
       m.add(i == 0 ? "" : ", ").add(names[i]);
     }
