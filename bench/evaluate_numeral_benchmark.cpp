@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "korean_numeral.h"
 #include "numeral_corpus.h"
+#include "ratio_reporter.h"
 #include "utf8_encoder.h"
 #include "utf8_walks.h"
 
@@ -87,26 +87,26 @@ void set_counters(benchmark::State& state, const texts& t) {
 
 template <typename Walk>
 void register_wide(const std::string& name, const texts& t, Walk walk) {
-  benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
+  bench::repeated(benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
     for (auto _ : state) {
       for (const std::wstring& text : t.wide) {
         benchmark::DoNotOptimize(walk(text));
       }
     }
     set_counters(state, t);
-  });
+  }));
 }
 
 template <typename Walk>
 void register_utf8(const std::string& name, const texts& t, Walk walk) {
-  benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
+  bench::repeated(benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
     for (auto _ : state) {
       for (const std::string& text : t.utf8) {
         benchmark::DoNotOptimize(walk(text));
       }
     }
     set_counters(state, t);
-  });
+  }));
 }
 
 // Registers every entry point, walk and floor on one corpus.
@@ -128,39 +128,9 @@ void register_all(const texts& t) {
   }
 }
 
-// Keeps each benchmark's time per iteration in nanoseconds, the median of
-// its repetitions.
-class ratio_reporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  [[nodiscard]] double seconds(const std::string& name) const {
-    const auto found = seconds_.find(name);
-    return found == seconds_.end() ? 0 : found->second;
-  }
-
-  void print_ratio(const std::string& what, const std::string& slow, const std::string& fast) const {
-    const double s = seconds(slow);
-    const double f = seconds(fast);
-    if (s > 0 && f > 0) {
-      std::printf("%-60s %8.2f\n", what.c_str(), s / f);
-    }
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
 // The time per numeral and per character of each walk on one corpus, with
 // its ratios to the wide walk and to its encoding's floor.
-void print_corpus_table(const ratio_reporter& reporter, const texts& t) {
+void print_corpus_table(const bench::ratio_reporter& reporter, const texts& t) {
   std::printf("\n%s (%zu numerals, %zu characters)\n", t.name.c_str(), t.wide.size(), t.chars);
   std::printf("  %-20s %12s %10s %9s %9s\n", "walk", "ns/numeral", "ns/char", "/ wide", "/ floor");
   const double wide = reporter.seconds("wide_pointer/" + t.name);
@@ -232,19 +202,8 @@ void report_disagreements(const bench::icu_spellout& icu, const std::vector<std:
 
 }  // namespace
 
-// This machine's timings vary from run to run: each benchmark is repeated,
-// the repetitions of all benchmarks interleaved, and the median kept.
-constexpr int repetitions = 9;
-
 int main(int argc, char** argv) {
-  // Arguments given later override these.
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  std::string repeat = "--benchmark_repetitions=" + std::to_string(repetitions);
-  std::string aggregates = "--benchmark_report_aggregates_only=true";
-  args.insert(args.begin() + 1, {interleave.data(), repeat.data(), aggregates.data()});
-  int arg_count = static_cast<int>(args.size());
-  benchmark::Initialize(&arg_count, args.data());
+  bench::initialize_interleaved(argc, argv);
 
   std::vector<texts> corpora;
   for (bench::corpus& corpus : bench::benchmark_corpora()) {
@@ -260,21 +219,22 @@ int main(int argc, char** argv) {
   const icu_corpus spelled = make_icu_corpus(icu, values);
   report_disagreements(icu, values, spelled);
   register_all(spelled.ours);
-  benchmark::RegisterBenchmark("icu_parse/icu_spelling", [&spelled, &icu](benchmark::State& state) {
-    for (auto _ : state) {
-      for (const icu::UnicodeString& text : spelled.icu_texts) {
-        benchmark::DoNotOptimize(icu.parse(text));
-      }
-    }
-    set_counters(state, spelled.ours);
-  });
+  bench::repeated(benchmark::RegisterBenchmark(
+      "icu_parse/icu_spelling", [&spelled, &icu](benchmark::State& state) {
+        for (auto _ : state) {
+          for (const icu::UnicodeString& text : spelled.icu_texts) {
+            benchmark::DoNotOptimize(icu.parse(text));
+          }
+        }
+        set_counters(state, spelled.ours);
+      }));
 #endif
 
-  ratio_reporter reporter;
+  bench::ratio_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\ntimes: medians of %d interleaved repetitions", repetitions);
+  std::printf("\ntimes: medians of %d interleaved repetitions\n", bench::repetitions);
   for (const texts& t : corpora) {
     print_corpus_table(reporter, t);
   }

@@ -45,6 +45,13 @@ class ratio_reporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 
+  // The time per iteration of `name`, in the benchmark's unit; 0 where it
+  // did not run.
+  [[nodiscard]] double seconds(const std::string& name) const {
+    const auto found = seconds_.find(name);
+    return found == seconds_.end() ? 0 : found->second;
+  }
+
   // Prints how many times longer `slow` took than `fast`.
   void print_ratio(const std::string& what, const std::string& slow, const std::string& fast) {
     const auto s = seconds_.find(slow);

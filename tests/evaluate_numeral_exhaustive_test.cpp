@@ -1,6 +1,7 @@
 // Every text of up to max_length characters over the numeral alphabet and
-// one skipped character, through every entry point, against the walk that
-// follows the definition literally in double arithmetic.
+// one skipped character, through every entry point and every UTF-8 walk,
+// against the walk that follows the definition literally in double
+// arithmetic.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "korean_numeral.h"
 #include "numeral_text.h"
 #include "utf8_text.h"
+#include "utf8_walks.h"
 
 namespace {
 
@@ -109,13 +111,22 @@ TEST(evaluate_numeral_exhaustive, every_entry_point_agrees_with_the_definition) 
       t.utf8 += encoded_beyond;
 
       const double expected = evaluate_in_doubles(terminated_text{t.terminated.data()});
-      for (const entry_point& entry : entry_points) {
-        const double value = entry.evaluate(t);
+      const auto check = [&](const char* name, double value) {
         if (value != expected && failures < 20) {
           ++failures;
-          ADD_FAILURE() << entry.name << " gives " << std::to_string(value) << " for \""
+          ADD_FAILURE() << name << " gives " << std::to_string(value) << " for \""
                         << to_utf8(std::wstring_view(t.terminated.data(), length))
                         << "\"; the definition gives " << std::to_string(expected);
+        }
+      };
+      for (const entry_point& entry : entry_points) {
+        check(entry.name, entry.evaluate(t));
+      }
+      // Each UTF-8 walk on its own, where this processor runs it.
+      for (const korean_numeral::detail::utf8_walk_path& path :
+           korean_numeral::detail::utf8_walk_paths) {
+        if (path.supported()) {
+          check(path.name, path.evaluate(std::string_view(t.utf8.data(), t.utf8_length)));
         }
       }
       ++texts;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -148,16 +149,16 @@ int disagreements(std::string_view bytes) {
 // syllables, four-byte characters, and parts of characters that are
 // ill-formed alone or that join with the pieces around them (ED + 95 98 is
 // 하; EA B3 is cut off).
-const std::vector<std::string_view> pieces = {
-    "일", "십", "만", "해", "하", "나", "N", "x", "\0", "\xED", "\x95\x98", "\xEA\xB3",
-    "\x80", "\xF0\x9F\x98\x80", "가"};
+constexpr std::string_view pieces[] = {
+    "일", "십", "만", "해", "하", "나", "N", "x", std::string_view("\0", 1), "\xED", "\x95\x98",
+    "\xEA\xB3", "\x80", "\xF0\x9F\x98\x80", "가"};
 
 TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
   std::vector<std::size_t> choice;
   int wrong = 0;
   std::size_t texts = 0;
-  // Every sequence of up to five pieces, counted like a number in base
-  // pieces.size().
+  // Every sequence of up to five pieces, counted like a number whose
+  // digits are pieces.
   for (std::size_t length = 0; length <= 5; ++length) {
     choice.assign(length, 0);
     for (;;) {
@@ -168,7 +169,7 @@ TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
       wrong += disagreements(bytes);
       ++texts;
       std::size_t digit = 0;
-      while (digit < length && ++choice[digit] == pieces.size()) {
+      while (digit < length && ++choice[digit] == std::size(pieces)) {
         choice[digit++] = 0;
       }
       if (digit == length) {

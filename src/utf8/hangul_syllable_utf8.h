@@ -25,8 +25,8 @@ inline constexpr std::uint32_t hangul_bytes_last = 0xED9EA3;   // U+D7A3
 // the range bound exactly the block. A test checks every 24-bit v against
 // the general decoder.
 constexpr bool is_hangul_syllable_utf8(std::uint32_t v) noexcept {
-  return (v - hangul_bytes_first <= hangul_bytes_last - hangul_bytes_first) &
-         ((v & 0xC0C0U) == 0x8080U);
+  return v - hangul_bytes_first <= hangul_bytes_last - hangul_bytes_first &&
+         (v & 0xC0C0U) == 0x8080U;
 }
 
 // The code point of the well-formed three-byte sequence `v`: the lead's low
