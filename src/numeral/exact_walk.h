@@ -73,7 +73,10 @@ template <typename Text>
     const std::size_t index = index_after(previous, c);
     const integer_step& s = integer_steps[index];
     const std::uint32_t closing = group + s.group_terms[pending];
-    total = add_product(total, closing != 0 ? closing : 1, exact_worths[index]);
+    if (s.keep_group == 0) {
+      // A large unit; a bare one counts once.
+      total = add_product(total, closing != 0 ? closing : 1, exact_worths[index]);
+    }
     group = closing & s.keep_group;
     pending = (pending & s.keep_pending) | s.digit;
     previous = c;
