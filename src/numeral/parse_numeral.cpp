@@ -5,6 +5,7 @@
 #include "bounded_text.h"
 #include "korean_numeral.h"
 #include "strict_parser.h"
+#include "strict_tokens.h"
 
 namespace korean_numeral {
 
@@ -37,11 +38,12 @@ std::string_view describe(numeral_errc error) noexcept {
 }
 
 parse_result parse_numeral(std::wstring_view text) noexcept {
-  return detail::parse_strictly(detail::bounded_wide_text{text.data(), text.data() + text.size()});
+  return detail::parse_strictly(detail::codes_of<detail::bounded_wide_text>{
+      detail::bounded_wide_text{text.data(), text.data() + text.size()}});
 }
 
 parse_result parse_numeral_utf8(std::string_view text) noexcept {
-  return detail::parse_strictly(detail::bounded_utf8_text{text.data(), text.data() + text.size()});
+  return detail::parse_strictly(detail::utf8_codes{text.data(), text.data() + text.size()});
 }
 
 }  // namespace korean_numeral

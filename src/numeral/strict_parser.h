@@ -19,97 +19,9 @@
 #include <cstdint>
 
 #include "korean_numeral.h"
-#include "symbol_table.h"
+#include "strict_tokens.h"
 
 namespace korean_numeral::detail {
-
-// What a character can be in a strict numeral.
-enum class token_kind : std::uint8_t {
-  other,          // never part of a numeral
-  space,          // space, tab, U+3000
-  hangul_digit,   // 일 to 구
-  zero_word,      // 공, 영
-  arabic_digit,   // 0 to 9
-  small_unit,     // 십 백 천
-  large_unit,     // 만 억 조 경 해
-  native_first,   // 하, which only 나 may follow
-  native_second,  // 나
-  separator,      // the comma between groups of three Arabic digits
-};
-
-struct token {
-  token_kind kind = token_kind::other;
-  std::uint8_t number = 0;  // a digit's value, a unit's power (of 10 or of 10000)
-};
-
-// The characters the strict form knows beyond the evaluator's tables.
-inline constexpr char32_t zero_word_char = U'영';
-inline constexpr char32_t ideographic_space = U'\u3000';
-
-constexpr std::array<token, 128> make_ascii_tokens() noexcept {
-  std::array<token, 128> tokens{};
-  for (char32_t c = U'0'; c <= U'9'; ++c) {
-    tokens[c] = token{token_kind::arabic_digit, static_cast<std::uint8_t>(c - U'0')};
-  }
-  tokens[U' '] = token{token_kind::space};
-  tokens[U'\t'] = token{token_kind::space};
-  tokens[U','] = token{token_kind::separator};
-  return tokens;
-}
-
-inline constexpr std::array<token, 128> ascii_tokens = make_ascii_tokens();
-
-using symbol_token_table = std::array<token, symbol_table::indexes>;
-
-// The token of each index of the symbol table. The filler N is no unit
-// here; being ASCII, it never reaches this table anyway.
-constexpr symbol_token_table make_symbol_tokens() noexcept {
-  symbol_token_table tokens{};
-  for (std::size_t index = 1; index < tokens.size(); ++index) {
-    const symbol meaning = symbols.at(index);
-    switch (meaning.kind) {
-      case symbol_kind::digit:
-        tokens[index] = token{
-            meaning.number == 0 ? token_kind::zero_word : token_kind::hangul_digit, meaning.number};
-        break;
-      case symbol_kind::small_unit:
-        if (meaning.number != 0) {
-          tokens[index] = token{token_kind::small_unit, meaning.number};
-        }
-        break;
-      case symbol_kind::large_unit:
-        tokens[index] = token{token_kind::large_unit, meaning.number};
-        break;
-      case symbol_kind::skipped:
-        break;
-    }
-  }
-  return tokens;
-}
-
-inline constexpr symbol_token_table symbol_tokens = make_symbol_tokens();
-
-constexpr token token_of(char32_t c) noexcept {
-  if (c < ascii_tokens.size()) {
-    return ascii_tokens[c];
-  }
-  const std::size_t index = symbols.index_of(c);
-  if (index != 0) [[likely]] {
-    return symbol_tokens[index];
-  }
-  switch (c) {
-    case native_one_first:
-      return token{token_kind::native_first};
-    case native_one_second:
-      return token{token_kind::native_second};
-    case zero_word_char:
-      return token{token_kind::zero_word};
-    case ideographic_space:
-      return token{token_kind::space};
-    default:
-      return token{};
-  }
-}
 
 // a x b + c, exactly; a x b + c must be below 2^128.
 constexpr whole_number multiply_add(std::uint64_t a, std::uint64_t b, std::uint64_t c) noexcept {
@@ -125,11 +37,154 @@ constexpr whole_number multiply_add(std::uint64_t a, std::uint64_t b, std::uint6
   return whole_number::from_halves(high, low);
 }
 
+// A large unit's worth, split at 10^16: 만 억 조 are worth less, 경 and
+// 해 are worth 1 and 10^4 times 10^16.
+inline constexpr std::array<std::uint64_t, 6> low_worths = {
+    0, 1'0000, 1'0000'0000, 1'0000'0000'0000, 0, 0};
+inline constexpr std::array<std::uint64_t, 6> high_worths = {0, 0, 0, 0, 1, 1'0000};
+inline constexpr std::array<std::uint32_t, 4> small_worths = {1, 10, 100, 1000};
+inline constexpr std::uint8_t no_small_unit = 4;
+inline constexpr std::uint8_t no_large_unit = 6;
+
+// What a group of Hangul admits next, packed for one test of all three
+// limits: byte 0 is 1 while a digit is pending and 2 otherwise, byte 1 is
+// the power a small unit must be below, byte 2 the power a large unit must
+// be below. Each byte carries a guard bit (0x80), so that subtracting a
+// token's needs (each byte one more than the need) leaves a byte's guard
+// bit set exactly where the need is below the limit, without borrowing
+// from the next byte. Outside a group of Hangul the limits are all 0, so
+// nothing fits.
+inline constexpr std::uint32_t limit_guards = 0x80'80'80;
+
+constexpr std::uint32_t group_limits(bool pending, std::uint8_t small_below,
+                                     std::uint8_t large_below) noexcept {
+  return limit_guards | std::uint32_t{large_below} << 16 | std::uint32_t{small_below} << 8 |
+         (pending ? 1U : 2U);
+}
+
+// How a Hangul digit, a unit up to 조 or a space changes a group of Hangul
+// where it fits: every such token applies the same straight-line update,
+// steered by these fields, so that the order of the digits and units in a
+// numeral costs no mispredicted branches. Every other token, 경 and 해
+// included, never fits and takes the general path.
+struct group_step {
+  // Each byte: the need, plus 1. By default a need that no limit meets.
+  std::uint32_t needs = 0x80'01'01;
+  std::uint32_t keep_limits = ~std::uint32_t{0};
+  std::uint32_t set_limits = 0;
+  std::uint32_t digit = 0;                       // becomes the pending digit
+  std::uint32_t keep_pending = 0;                // all ones for a space only
+  std::uint32_t small_worth = 0;                 // 10^p for a small unit
+  std::uint32_t keep_group = ~std::uint32_t{0};  // 0 for a large unit
+  std::uint64_t low_worth = 0;                   // 10000^q for a large unit
+};
+
+constexpr group_step group_step_for(token t) noexcept {
+  constexpr std::uint32_t plus_one = 0x01'01'01;
+  group_step step;
+  switch (t.kind) {
+    case token_kind::hangul_digit:
+      step.needs = plus_one + 1;
+      step.keep_limits = 0xFF'FF'80;
+      step.set_limits = 1;
+      step.digit = t.number;
+      break;
+    case token_kind::small_unit:
+      step.needs = plus_one + (std::uint32_t{t.number} << 8);
+      step.keep_limits = 0xFF'80'80;
+      step.set_limits = std::uint32_t{t.number} << 8 | 2;
+      step.small_worth = small_worths[t.number];
+      break;
+    case token_kind::large_unit:
+      if (high_worths[t.number] == 0) {
+        step.needs = plus_one + (std::uint32_t{t.number} << 16);
+        step.keep_limits = limit_guards;
+        step.set_limits = std::uint32_t{t.number} << 16 | std::uint32_t{no_small_unit} << 8 | 2;
+        step.keep_group = 0;
+        step.low_worth = low_worths[t.number];
+      }
+      break;
+    case token_kind::space:
+      step.needs = plus_one;
+      step.keep_pending = ~std::uint32_t{0};
+      break;
+    default:
+      break;
+  }
+  return step;
+}
+
+using group_step_table = std::array<group_step, token_codes>;
+
+constexpr group_step_table make_group_steps() noexcept {
+  group_step_table steps{};
+  for (std::size_t code = 0; code < steps.size(); ++code) {
+    steps[code] = group_step_for(tokens[code]);
+  }
+  return steps;
+}
+
+inline constexpr group_step_table group_steps = make_group_steps();
+
+// The part of the state that take_in_group changes, apart from the rest,
+// so that the reading loop keeps it in registers.
+struct group_state {
+  std::uint32_t group = 0;    // the small units' terms of the group so far
+  std::uint32_t pending = 0;  // a digit no unit has taken yet; 0 for none
+  // What may come next in a group of Hangul (see group_limits).
+  std::uint32_t limits = group_limits(false, no_small_unit, no_large_unit);
+  std::uint64_t low = 0;  // the value, but for the multiple of 10^16 (or scale)
+
+  // Takes the character of `code` as the general path would, where it is a
+  // Hangul digit, a unit up to 조 or a space that fits the group: true
+  // then; false, changing nothing, otherwise.
+  [[gnu::always_inline]] bool take_in_group(token_code code) noexcept {
+    const group_step& s = group_steps[code];
+    if (((limits - s.needs) & limit_guards) != limit_guards) {
+      return false;
+    }
+    // A bare unit counts once.
+    group += (pending + (pending == 0 ? 1 : 0)) * s.small_worth;
+    const std::uint64_t closing = group + pending;
+    low += (closing + (closing == 0 ? 1 : 0)) * s.low_worth;
+    group &= s.keep_group;
+    pending = (pending & s.keep_pending) | s.digit;
+    limits = (limits & s.keep_limits) | s.set_limits;
+    return true;
+  }
+};
+
 class strict_parser {
  public:
-  // Takes the token of the next character: ok, or why that character
-  // cannot stand there.
-  [[gnu::always_inline]] numeral_errc take(token t) noexcept {
+  struct outcome {
+    group_state state;
+    numeral_errc error;
+  };
+
+  // Takes the character of `code` in any state, `state` being the part of
+  // it that take_in_group keeps: the state after it, and ok or why the
+  // character cannot stand there.
+  outcome take(token_code code, group_state state) noexcept {
+    unpack(state);
+    const numeral_errc error = take_token(tokens[code]);
+    return outcome{pack(), error};
+  }
+
+  // The end of the text: ok, or why the text cannot end there.
+  numeral_errc finish(group_state state) noexcept {
+    unpack(state);
+    return finish_text();
+  }
+
+  // The value, once finish() has given ok.
+  [[nodiscard]] whole_number value() const noexcept {
+    return high_ == 0 ? whole_number{low_} : multiply_add(high_, scale_, low_);
+  }
+
+ private:
+  // The general path, on the limits unpacked into small_below_ and
+  // large_below_.
+  numeral_errc take_token(token t) noexcept {
     switch (phase_) {
       case phase::hangul:
         return in_group(t);
@@ -151,8 +206,7 @@ class strict_parser {
     return numeral_errc::unexpected_character;
   }
 
-  // The end of the text: ok, or why the text cannot end there.
-  numeral_errc finish() noexcept {
+  numeral_errc finish_text() noexcept {
     switch (phase_) {
       case phase::hangul:
         if (large_below_ == no_large_unit && small_below_ == no_small_unit && pending_ == 0) {
@@ -185,12 +239,26 @@ class strict_parser {
     return numeral_errc::incomplete;
   }
 
-  // The value, once finish() has given ok.
-  [[nodiscard]] whole_number value() const noexcept {
-    return high_ == 0 ? whole_number{low_} : multiply_add(high_, scale_, low_);
+  // Outside a group of Hangul take_in_group changes nothing, so the limits
+  // are current there already.
+  void unpack(const group_state& state) noexcept {
+    group_ = state.group;
+    pending_ = state.pending;
+    low_ = state.low;
+    if (phase_ == phase::hangul) {
+      small_below_ = static_cast<std::uint8_t>(state.limits >> 8 & 0x7F);
+      large_below_ = static_cast<std::uint8_t>(state.limits >> 16 & 0x7F);
+    }
   }
 
- private:
+  [[nodiscard]] group_state pack() const noexcept {
+    return group_state{group_, pending_,
+                       phase_ == phase::hangul
+                           ? group_limits(pending_ != 0, small_below_, large_below_)
+                           : limit_guards,
+                       low_};
+  }
+
   enum class phase : std::uint8_t {
     hangul,        // at the start, after a large unit, or in a group of Hangul
     arabic,        // in Arabic digits that began a group
@@ -199,8 +267,6 @@ class strict_parser {
     native,        // after 하나
   };
 
-  static constexpr std::uint8_t no_small_unit = 4;
-  static constexpr std::uint8_t no_large_unit = 6;
   static constexpr std::uint8_t unseparated = 0xFF;
   // Digits a numeral of Arabic digits alone may have: it is below 10^24.
   static constexpr std::uint32_t most_digits = 24;
@@ -216,13 +282,6 @@ class strict_parser {
     }
     return result;
   }
-
-  static constexpr std::array<std::uint32_t, 4> small_worths = {1, 10, 100, 1000};
-  // A large unit's worth, split: 만 억 조 add to the low part, 경 and 해 to
-  // the high part, which counts 10^16.
-  static constexpr std::array<std::uint64_t, 6> low_worths = {
-      0, 1'0000, 1'0000'0000, 1'0000'0000'0000, 0, 0};
-  static constexpr std::array<std::uint64_t, 6> high_worths = {0, 0, 0, 0, 1, 1'0000};
 
   [[nodiscard]] bool group_is_fresh() const noexcept {
     return small_below_ == no_small_unit && pending_ == 0;
@@ -419,19 +478,25 @@ class strict_parser {
   std::uint64_t scale_ = small_power(leading_digits);
 };
 
-// Reads `text`, a type with at_end() and next() (see bounded_text.h).
-template <typename Text>
-parse_result parse_strictly(Text text) noexcept {
+// Reads `tokens`, a reader of token codes with at_end() and next() (see
+// strict_tokens.h), and counts the characters they stand for.
+template <typename Tokens>
+parse_result parse_strictly(Tokens tokens) noexcept {
   strict_parser parser;
+  group_state state;
   std::size_t position = 0;
-  while (!text.at_end()) {
+  while (!tokens.at_end()) {
     ++position;
-    const numeral_errc error = parser.take(token_of(text.next()));
-    if (error != numeral_errc::ok) [[unlikely]] {
-      return parse_result{whole_number{}, error, position};
+    const token_code code = tokens.next();
+    if (!state.take_in_group(code)) {
+      const strict_parser::outcome taken = parser.take(code, state);
+      if (taken.error != numeral_errc::ok) [[unlikely]] {
+        return parse_result{whole_number{}, taken.error, position};
+      }
+      state = taken.state;
     }
   }
-  const numeral_errc error = parser.finish();
+  const numeral_errc error = parser.finish(state);
   if (error != numeral_errc::ok) {
     return parse_result{whole_number{}, error, position + 1};
   }
