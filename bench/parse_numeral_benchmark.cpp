@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "korean_numeral.h"
 #include "numeral_corpus.h"
+#include "ratio_reporter.h"
 #include "utf8_encoder.h"
 
 namespace {
@@ -73,53 +73,20 @@ void evaluate(benchmark::State& state, const std::vector<std::string>& texts) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Keeps the median time of each repeated benchmark, for the ratios.
-class median_reporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void print_ratio(const std::string& what, const std::string& slow, const std::string& fast) {
-    const auto s = seconds_.find(slow);
-    const auto f = seconds_.find(fast);
-    if (s != seconds_.end() && f != seconds_.end()) {
-      std::printf("%-60s %6.2f\n", what.c_str(), s->second / f->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions of the benchmarks are interleaved at random, so that a drift
-  // in the machine's speed falls on all of them alike; the medians are kept.
-  // Arguments given later override this.
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  std::string repetitions = "--benchmark_repetitions=9";
-  std::string aggregates = "--benchmark_report_aggregates_only=true";
-  args.insert(args.begin() + 1, {interleave.data(), repetitions.data(), aggregates.data()});
-  int arg_count = static_cast<int>(args.size());
-  benchmark::Initialize(&arg_count, args.data());
+  bench::initialize_interleaved(argc, argv);
 
   const std::vector<utf8_corpus> texts = corpora();
   for (const utf8_corpus& corpus : texts) {
-    benchmark::RegisterBenchmark(("parse_numeral_utf8/" + corpus.name).c_str(), parse,
-                                 corpus.texts);
-    benchmark::RegisterBenchmark(("evaluate_numeral_utf8/" + corpus.name).c_str(), evaluate,
-                                 corpus.texts);
+    bench::repeated(benchmark::RegisterBenchmark(("parse_numeral_utf8/" + corpus.name).c_str(),
+                                                 parse, corpus.texts));
+    bench::repeated(benchmark::RegisterBenchmark(("evaluate_numeral_utf8/" + corpus.name).c_str(),
+                                                 evaluate, corpus.texts));
   }
 
-  median_reporter reporter;
+  bench::ratio_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
