@@ -195,6 +195,24 @@ const char* line_transformer::transform(const char* first, const char* last, boo
         break;
       }
       case phase::item: {
+        if (settings_.field_count == 0) {
+          // Whole lines, the common case: one after another while each is
+          // complete, without going round the phases.
+          const void* end = nullptr;
+          while ((end = std::memchr(p, terminator, distance(p, last))) != nullptr) {
+            const char* const line_end = static_cast<const char*>(end);
+            if (!finish_item(p, line_end)) {
+              return p;
+            }
+            output_.append(terminator);
+            p = line_end + 1;
+            if (p == last) {
+              phase_ = phase::record_start;
+              return p;
+            }
+            ++records_;
+          }
+        }
         const boundary b = find_boundary(p, last);
         if (!b.found && !ended) {
           if (distance(p, last) <= max_item_bytes) {
