@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Every buffer size: too small is value_too_large, large enough gives the
   // same bytes.
-  for (std::size_t room = 0; room <= max_formatted_bytes; ++room) {
+  for (std::size_t room = 0; room <= max_formatted_bytes + 32; ++room) {
     const auto buffer = std::make_unique<char[]>(room);
     const auto result = korean_numeral::format_numeral(buffer.get(), buffer.get() + room, value, style);
     if (room < text.size()) {

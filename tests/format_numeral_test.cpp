@@ -153,6 +153,10 @@ TEST_P(format_numeral_cases, needs_room_for_every_byte) {
     const auto short_by_one = format_numeral(buffer.data(), buffer.data() + length - 1, value, styles[s]);
     EXPECT_EQ(short_by_one.ec, std::errc::value_too_large);
     EXPECT_EQ(short_by_one.ptr, buffer.data() + length - 1);
+    // Ample room, which the formatter writes into directly.
+    std::array<char, 2 * max_formatted_bytes> ample{};
+    const auto in_place = format_numeral(ample.data(), ample.data() + ample.size(), value, styles[s]);
+    EXPECT_EQ(std::string_view(ample.data(), in_place.ptr), c.numerals[s]);
   }
 }
 

@@ -59,18 +59,26 @@ static_assert(static_cast<double>(max_numeral_chars) * (max_numeral_chars * 9000
                   3.4e38,
               "no text takes the exact total past 2^128");
 
-// Goes on with the walk at `c`, the character at `position` that `text`
-// has just given, `previous` being the one before it, from the integer
-// walk's state `from`, with a 128-bit total.
-template <typename Text>
-[[gnu::noinline]] whole_number continue_exactly(Text& text, char32_t previous, char32_t c,
-                                                std::size_t position,
-                                                const integer_state& from) noexcept {
-  std::uint32_t group = from.group;
-  std::uint32_t pending = from.pending;
-  whole_number total = from.total;
-  for (std::size_t i = position; c != 0; ++i) {
-    const std::size_t index = index_after(previous, c);
+// The value of the integer walk's state: below 2^53 plus a group, so
+// without a carry into the high half.
+constexpr whole_number exact_value(const integer_state& state) noexcept {
+  return state.total + state.group;
+}
+
+// The walk's state with a 128-bit total, from where the integer walk's
+// total would reach 2^53 on.
+struct exact_state {
+  std::uint32_t group = 0;    // the current group, the pending digit included
+  std::uint32_t pending = 0;  // the digit last read, if no unit has followed it
+  whole_number total;         // the groups already closed by a large unit
+
+  explicit constexpr exact_state(const integer_state& from) noexcept
+      : group(from.group), pending(from.pending), total(from.total) {}
+
+  // Applies the character whose symbol index is `index`: the integer walk's
+  // step, with the worth of a large unit multiplied out in 128 bits. Always
+  // succeeds.
+  constexpr bool take(std::size_t index) noexcept {
     const integer_step& s = integer_steps[index];
     const std::uint32_t closing = group + s.group_terms[pending];
     if (s.keep_group == 0) {
@@ -79,10 +87,27 @@ template <typename Text>
     }
     group = closing & s.keep_group;
     pending = (pending & s.keep_pending) | s.digit;
+    return true;
+  }
+
+  // The result once the walk stops.
+  [[nodiscard]] constexpr whole_number value() const noexcept { return add_product(total, group, 1); }
+};
+
+// Goes on with the walk at `c`, the character at `position` that `text`
+// has just given, `previous` being the one before it, from the integer
+// walk's state `from`, with a 128-bit total.
+template <typename Text>
+[[gnu::noinline]] whole_number continue_exactly(Text& text, char32_t previous, char32_t c,
+                                                std::size_t position,
+                                                const integer_state& from) noexcept {
+  exact_state state(from);
+  for (std::size_t i = position; c != 0; ++i) {
+    state.take(index_after(previous, c));
     previous = c;
     c = i + 1 < max_numeral_chars ? text.next() : 0;
   }
-  return add_product(total, group, 1);
+  return state.value();
 }
 
 // The exact value of `text`. Inlined into each caller, as the integer walk
@@ -101,8 +126,7 @@ template <typename Text>
     }
     previous = c;
   }
-  // Below 2^53 plus a group: no carry into the high half.
-  return state.total + state.group;
+  return exact_value(state);
 }
 
 }  // namespace korean_numeral::detail

@@ -1,9 +1,9 @@
 // Numerals for values: the value's groups of four decimal digits, from the
 // highest, each spelled two digits at a time from tables and closed by its
 // large unit. The tables hold every pair's bytes in 16, so that each is
-// written with one fixed-size copy and the digits steer no branch; the
-// copies may write past the numeral's end, into room the caller gave or
-// into a scratch buffer.
+// written with one fixed-size copy and no branch depends on a group's
+// digits; the copies may write past the numeral's end, into room the
+// caller gave or into a scratch buffer.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -263,37 +263,22 @@ template <numeral_style style>
     }
     return put(out, syllables_of.digits[0]);
   }
-  const value_parts v = parts_of(value);
-  std::size_t next = v.top + 1;  // the groups still to write are those below
+  value_parts v = parts_of(value);
   // 만 leading the numeral stands alone (만오천, not 일만오천); the other
   // large units, and a 만 after another group, keep their 일.
   if (style != numeral_style::mixed && style != numeral_style::financial && v.top == 1 &&
       group_at<1>(v) == 1) {
     out = put(out, syllables_of.large_units[1]);
-    next = 1;
+    v.lower -= ten_to_4;  // the 만 group is written
   }
-  // From the highest group down; each group's index is a constant, so
-  // that its divisor is one and the groups stay in registers.
-  switch (next) {
-    case 6:
-      out = put_group<style, 5>(out, v);
-      [[fallthrough]];
-    case 5:
-      out = put_group<style, 4>(out, v);
-      [[fallthrough]];
-    case 4:
-      out = put_group<style, 3>(out, v);
-      [[fallthrough]];
-    case 3:
-      out = put_group<style, 2>(out, v);
-      [[fallthrough]];
-    case 2:
-      out = put_group<style, 1>(out, v);
-      [[fallthrough]];
-    default:
-      out = put_group<style, 0>(out, v);
-  }
-  return out;
+  // From the highest group down, each at a constant index, so that its
+  // divisor is a constant; the groups above the top one are empty.
+  out = put_group<style, 5>(out, v);
+  out = put_group<style, 4>(out, v);
+  out = put_group<style, 3>(out, v);
+  out = put_group<style, 2>(out, v);
+  out = put_group<style, 1>(out, v);
+  return put_group<style, 0>(out, v);
 }
 
 char* put_numeral(char* out, whole_number value, numeral_style style) noexcept {

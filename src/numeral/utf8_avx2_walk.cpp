@@ -87,7 +87,7 @@ struct avx2_syllables {
 
 bool avx2_supported() noexcept {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+  return static_cast<bool>(__builtin_cpu_supports("avx2"));
 }
 
 }  // namespace korean_numeral::detail
