@@ -340,6 +340,16 @@ TEST(parse_numeral, reads_only_its_view) {
   EXPECT_EQ(parse_numeral_utf8(utf8.substr(0, 9)).value, 12000U);
 }
 
+TEST(parse_numeral, reads_texts_of_any_length) {
+  // Unlike the evaluator, the parser has no limit of max_numeral_chars.
+  const std::wstring text = std::wstring(300, L' ') + L"만" + std::wstring(300, L'\u3000');
+  EXPECT_EQ(parse_numeral(text).value, 10000U);
+  EXPECT_EQ(parse_numeral_utf8(to_utf8(text)).value, 10000U);
+  const parse_result late = parse_numeral_utf8(to_utf8(text + L"만"));
+  EXPECT_EQ(late.error, numeral_errc::misplaced_large_unit);
+  EXPECT_EQ(late.position, 602U);
+}
+
 TEST(parse_numeral, rejects_wide_values_that_are_not_characters) {
   for (const auto c : {static_cast<wchar_t>(-1), static_cast<wchar_t>(0x110000),
                        static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0xFFFF)}) {
@@ -394,6 +404,7 @@ TEST(describe, gives_a_distinct_lowercase_phrase_for_each_error) {
     seen.push_back(reason);
   }
   EXPECT_EQ(korean_numeral::describe(numeral_errc::ok), "ok");
+  EXPECT_EQ(korean_numeral::describe(static_cast<numeral_errc>(200)), "not a numeral");
   EXPECT_EQ(korean_numeral::describe(numeral_errc::digit_after_digit),
             "a digit cannot follow a digit");
 }

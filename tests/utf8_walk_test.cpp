@@ -144,14 +144,14 @@ int disagreements(std::string_view bytes) {
   return wrong;
 }
 
-// Numeral characters and everything a UTF-8 walk treats apart: ASCII, N and
-// NUL, the native one's halves, a character above 2^53's reach (해), other
+// Numeral characters and everything a UTF-8 walk treats apart: ASCII, the
+// space, N and NUL, the native one's halves, a character above 2^53's reach (해), other
 // syllables, four-byte characters, and parts of characters that are
 // ill-formed alone or that join with the pieces around them (ED + 95 98 is
 // 하; EA B3 is cut off).
 constexpr std::string_view pieces[] = {
-    "일", "십", "만", "해", "하", "나", "N", "x", std::string_view("\0", 1), "\xED", "\x95\x98",
-    "\xEA\xB3", "\x80", "\xF0\x9F\x98\x80", "가"};
+    "일", "십", "만", "해", "하", "나", "N", "x", " ", std::string_view("\0", 1), "\xED",
+    "\x95\x98", "\xEA\xB3", "\x80", "\xF0\x9F\x98\x80", "가"};
 
 TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
   std::vector<std::size_t> choice;
@@ -178,7 +178,7 @@ TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
     }
   }
   EXPECT_EQ(wrong, 0);
-  EXPECT_GT(texts, 800000U);
+  EXPECT_GT(texts, 1000000U);
 }
 
 TEST(utf8_walks, agree_on_every_prefix_of_long_numerals) {
@@ -208,7 +208,8 @@ std::string repeated(std::string_view piece, std::size_t count) {
 TEST(utf8_walks, agree_around_the_last_examined_position) {
   // Fillers of every length, so that what follows them falls just before,
   // at and just after the 200th character.
-  const std::string_view fillers[] = {"x", "가", "십", "구", "\x80", "\xF0\x9F\x98\x80", "만"};
+  const std::string_view fillers[] = {"x",  "가", "십", "구", "\x80", "\xF0\x9F\x98\x80", "만",
+                                      "십 ", " "};
   const std::string_view endings[] = {"만", "하나", "일", "해", "N", "\xEA\xB3", "만만만"};
   int wrong = 0;
   for (const std::string_view filler : fillers) {

@@ -119,7 +119,7 @@ using group_step_table = std::array<group_step, token_codes>;
 constexpr group_step_table make_group_steps() noexcept {
   group_step_table steps{};
   for (std::size_t code = 0; code < steps.size(); ++code) {
-    steps[code] = group_step_for(tokens[code]);
+    steps[code] = group_step_for(token_meanings[code]);
   }
   return steps;
 }
@@ -166,7 +166,7 @@ class strict_parser {
   // character cannot stand there.
   outcome take(token_code code, group_state state) noexcept {
     unpack(state);
-    const numeral_errc error = take_token(tokens[code]);
+    const numeral_errc error = take_token(token_meanings[code]);
     return outcome{pack(), error};
   }
 
@@ -478,16 +478,16 @@ class strict_parser {
   std::uint64_t scale_ = small_power(leading_digits);
 };
 
-// Reads `tokens`, a reader of token codes with at_end() and next() (see
+// Reads `codes`, a reader of token codes with at_end() and next() (see
 // strict_tokens.h), and counts the characters they stand for.
-template <typename Tokens>
-parse_result parse_strictly(Tokens tokens) noexcept {
+template <typename Codes>
+parse_result parse_strictly(Codes codes) noexcept {
   strict_parser parser;
   group_state state;
   std::size_t position = 0;
-  while (!tokens.at_end()) {
+  while (!codes.at_end()) {
     ++position;
-    const token_code code = tokens.next();
+    const token_code code = codes.next();
     if (!state.take_in_group(code)) {
       const strict_parser::outcome taken = parser.take(code, state);
       if (taken.error != numeral_errc::ok) [[unlikely]] {

@@ -87,7 +87,7 @@ constexpr token_table make_tokens() noexcept {
   return tokens;
 }
 
-inline constexpr token_table tokens = make_tokens();
+inline constexpr token_table token_meanings = make_tokens();
 
 constexpr std::array<token_code, 128> make_ascii_codes() noexcept {
   std::array<token_code, 128> codes{};

@@ -109,28 +109,38 @@ template <typename State>
 [[gnu::always_inline]] inline bool take_numeral_syllables(const char*& position, const char* end,
                                                           std::size_t& read,
                                                           State& state) noexcept {
-  const std::size_t budget = max_numeral_chars - read;
   // Four bytes are read at a time while they are there; a syllable that
-  // ends the text is read alone.
-  const std::ptrdiff_t bytes = end - position;
-  const std::size_t count =
-      bytes >= 4 ? std::min(static_cast<std::size_t>(bytes - 1) / 3, budget) : 0;
-  std::size_t k = 0;
-  for (; k < count; ++k) {
-    const std::uint32_t v = leading_three_bytes(position);
-    const std::uint32_t entry = numeral_syllables.entry(v);
-    if ((entry & numeral_syllable_table::bytes_mask) != v) {
-      read += k;
+  // ends the text is read alone. A space, which has no meaning, is stepped
+  // over without ending the run: numerals are often spaced (만 이천).
+  for (;;) {
+    const std::size_t budget = max_numeral_chars - read;
+    const std::ptrdiff_t bytes = end - position;
+    const std::size_t count =
+        bytes >= 4 ? std::min(static_cast<std::size_t>(bytes - 1) / 3, budget) : 0;
+    std::size_t k = 0;
+    for (; k < count; ++k) {
+      const std::uint32_t v = leading_three_bytes(position);
+      const std::uint32_t entry = numeral_syllables.entry(v);
+      if ((entry & numeral_syllable_table::bytes_mask) != v) {
+        break;
+      }
+      if (!state.take(entry >> 24)) [[unlikely]] {
+        read += k;
+        return false;
+      }
+      position += 3;
+    }
+    read += k;
+    if (k == count) {
+      break;
+    }
+    if (*position != ' ' || read == max_numeral_chars) {
       return true;
     }
-    if (!state.take(entry >> 24)) [[unlikely]] {
-      read += k;
-      return false;
-    }
-    position += 3;
+    ++position;
+    ++read;
   }
-  read += k;
-  if (k < budget && end - position == 3) {
+  if (read < max_numeral_chars && end - position == 3) {
     const std::uint32_t v = three_bytes(static_cast<unsigned char>(position[0]),
                                         static_cast<unsigned char>(position[1]),
                                         static_cast<unsigned char>(position[2]));
