@@ -95,6 +95,7 @@ ARGUMENT_ROWS = [
     ("ignore: no message", ["--invalid=ignore", "천천", "칠abc십"], "천천\n칠abc십\n", [], 0),
     ("skipped characters are errors", ["칠abc십"], "", [numeral("칠abc십", 2)], 2),
     ("an empty argument is an empty item", [""], "", [numeral("", 1)], 2),
+    ("a newline is part of an argument", ["삼십\n사십"], "", [numeral("삼십\ufffd사십", 3)], 2),
     ("-- ends the options", ["--", "-5"], "", [numeral("-5", 1)], 2),
     ("options after numerals", ["삼십", "--lenient", "칠abc십"], "30\n70\n", [], 0),
     ("lenient: the skipping walk, exactly", ["--lenient", "칠abc십", "", "일이삼", LARGEST],

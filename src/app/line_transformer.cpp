@@ -17,11 +17,15 @@ std::size_t distance(const char* first, const char* last) {
 
 line_transformer::line_transformer(const settings& s, std::size_t header_lines,
                                    output_buffer& output, const byte_sink& diagnostics) noexcept
-    : settings_(s), output_(output), diagnostics_(diagnostics), header_lines_(header_lines) {}
+    : settings_(s),
+      output_(output),
+      diagnostics_(diagnostics),
+      header_lines_(header_lines),
+      terminator_(s.terminator) {}
 
 line_transformer::boundary line_transformer::find_boundary(const char* p,
                                                            const char* last) const noexcept {
-  const char terminator = settings_.terminator;
+  const char terminator = terminator_;
   if (settings_.field_count == 0) {
     const void* end = std::memchr(p, terminator, distance(p, last));
     return end != nullptr ? boundary{static_cast<const char*>(end), true} : boundary{last, false};
@@ -82,7 +86,7 @@ void line_transformer::begin_field() noexcept {
 }
 
 const char* line_transformer::after_field(const char* p) noexcept {
-  if (*p == settings_.terminator) {
+  if (*p == terminator_) {
     output_.append(*p);
     phase_ = phase::record_start;
     return p + 1;
@@ -117,7 +121,8 @@ bool line_transformer::finish_item(const char* first, const char* last) noexcept
       return true;
     }
     if (settings_.invalid != invalid_mode::ignore) {
-      // Earlier output first, so that a terminator shows them in order.
+      // The output before the item first, so that a terminal shows both in
+      // order.
       output_.flush();
       report_invalid(settings_, std::string_view(first, size), c, diagnostics_);
     }
@@ -155,7 +160,7 @@ bool line_transformer::begin_long_item(const char* first) noexcept {
 
 const char* line_transformer::transform(const char* first, const char* last, bool ended) noexcept {
   const char* p = first;
-  const char terminator = settings_.terminator;
+  const char terminator = terminator_;
   while (!aborted_) {
     switch (phase_) {
       case phase::record_start:
@@ -252,9 +257,12 @@ const char* line_transformer::transform(const char* first, const char* last, boo
 }
 
 void line_transformer::transform_record(std::string_view text) noexcept {
-  // A record even when empty: an empty argument is an item too.
+  // A record even when empty: an empty argument is an item too. No
+  // argument holds a NUL, so a newline in one is part of its item.
   begin_record();
+  terminator_ = '\0';
   transform(text.data(), text.data() + text.size(), true);
+  terminator_ = settings_.terminator;
   if (!aborted_) {
     output_.append(settings_.terminator);
   }

@@ -64,6 +64,7 @@ class line_transformer {
   output_buffer& output_;
   const byte_sink& diagnostics_;
   std::size_t header_lines_;
+  char terminator_;  // what ends a record here
   std::uint64_t records_ = 0;
   std::size_t field_ = 0;       // the current field's number
   std::size_t next_range_ = 0;  // the first field range not wholly behind
