@@ -4,7 +4,9 @@
 // parser; then prints the times and their ratios.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,28 +29,45 @@ using korean_numeral::max_numeral_chars;
 namespace bench = korean_numeral::bench;
 namespace detail = korean_numeral::detail;
 
-// The floors: the least work any evaluator of these texts must do, reading
-// each element (wide) or byte (UTF-8) once, up to the end or a NUL, and
-// doing one dependent operation with it. Called through a function
-// boundary, as the evaluator is. The early exit keeps compilers from
-// vectorising them.
-[[gnu::noinline]] unsigned floor_wide(const wchar_t* text) noexcept {
-  unsigned sum = 0;
+// The floors: the least work any evaluator of these texts must do. Each
+// reads every byte of the text once, up to its end or a NUL, and does one
+// dependent operation (an addition) for every four bytes: one per wide
+// character, and for UTF-8 at most one per character, since no character
+// but ASCII is shorter. Called through a function boundary, as the
+// evaluator is. The early exits keep compilers from vectorising them.
+[[gnu::noinline]] std::uint32_t floor_wide(const wchar_t* text) noexcept {
+  std::uint32_t sum = 0;
   for (std::size_t i = 0; i < max_numeral_chars && text[i] != 0; ++i) {
-    sum += static_cast<unsigned>(text[i]);
+    sum += static_cast<std::uint32_t>(text[i]);
   }
   return sum;
 }
 
-[[gnu::noinline]] unsigned floor_utf8(std::string_view text) noexcept {
-  unsigned sum = 0;
-  for (const char byte : text) {
-    if (byte == 0) {
+[[gnu::noinline]] std::uint32_t floor_utf8(std::string_view text) noexcept {
+  std::uint32_t sum = 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (; end - p >= 4; p += 4) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    // Whether one of the four bytes is zero, without a branch on each.
+    if (((word - 0x01010101U) & ~word & 0x80808080U) != 0) {
       break;
     }
-    sum += static_cast<unsigned char>(byte);
+    sum += word;
+  }
+  for (; p != end && *p != 0; ++p) {
+    sum += static_cast<unsigned char>(*p);
   }
   return sum;
+}
+
+// Many short repetitions, interleaved: the machine's speed drifts within
+// seconds, and the median of many short runs follows that least.
+constexpr int repetitions = 15;
+
+benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* b) {
+  return b->Repetitions(repetitions)->ReportAggregatesOnly(true);
 }
 
 std::string utf8_of(const std::wstring& text) {
@@ -87,7 +106,7 @@ void set_counters(benchmark::State& state, const texts& t) {
 
 template <typename Walk>
 void register_wide(const std::string& name, const texts& t, Walk walk) {
-  bench::repeated(benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
+  repeated(benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
     for (auto _ : state) {
       for (const std::wstring& text : t.wide) {
         benchmark::DoNotOptimize(walk(text));
@@ -99,7 +118,7 @@ void register_wide(const std::string& name, const texts& t, Walk walk) {
 
 template <typename Walk>
 void register_utf8(const std::string& name, const texts& t, Walk walk) {
-  bench::repeated(benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
+  repeated(benchmark::RegisterBenchmark(name.c_str(), [&t, walk](benchmark::State& state) {
     for (auto _ : state) {
       for (const std::string& text : t.utf8) {
         benchmark::DoNotOptimize(walk(text));
@@ -203,7 +222,11 @@ void report_disagreements(const bench::icu_spellout& icu, const std::vector<std:
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::initialize_interleaved(argc, argv);
+  // A tenth of a second a repetition, unless the arguments say otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string min_time = "--benchmark_min_time=0.1";
+  args.insert(args.begin() + 1, min_time.data());
+  bench::initialize_interleaved(static_cast<int>(args.size()), args.data());
 
   std::vector<texts> corpora;
   for (bench::corpus& corpus : bench::benchmark_corpora()) {
@@ -219,7 +242,7 @@ int main(int argc, char** argv) {
   const icu_corpus spelled = make_icu_corpus(icu, values);
   report_disagreements(icu, values, spelled);
   register_all(spelled.ours);
-  bench::repeated(benchmark::RegisterBenchmark(
+  repeated(benchmark::RegisterBenchmark(
       "icu_parse/icu_spelling", [&spelled, &icu](benchmark::State& state) {
         for (auto _ : state) {
           for (const icu::UnicodeString& text : spelled.icu_texts) {
@@ -234,7 +257,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\ntimes: medians of %d interleaved repetitions\n", bench::repetitions);
+  std::printf("\ntimes: medians of %d interleaved repetitions\n", repetitions);
   for (const texts& t : corpora) {
     print_corpus_table(reporter, t);
   }

@@ -17,10 +17,10 @@
 namespace korean_numeral::detail {
 namespace {
 
-// Takes runs of numeral syllables as take_numeral_syllables does, eight at
-// a time while 28 bytes remain: one vector of eight three-byte groups, the
-// hash on every lane, and the steps of the syllables before the first lane
-// that is not one.
+// Takes a run of numeral syllables eight at a time while 28 bytes remain:
+// one vector of eight three-byte groups, the hash on every lane, and the
+// steps of the syllables before the first lane that is not one. The run's
+// end, where fewer bytes remain, is left to take_numeral_syllables.
 struct avx2_syllables {
   // Two 16-byte loads, at 0 and 12, hold the 24 bytes of eight syllables.
   static constexpr std::ptrdiff_t block_bytes = 28;

@@ -104,7 +104,8 @@ inline std::uint32_t leading_three_bytes(const char* p) noexcept {
 // Takes the numeral syllables that start at `position` into `state`, one
 // at a time by the hash, until `read` characters have been read in all;
 // moves `position` past those taken and counts them in `read`. Stops at the
-// first other character, or at a syllable that `state` refuses (false).
+// first other character but a space, or at a syllable that `state` refuses
+// (false).
 template <typename State>
 [[gnu::always_inline]] inline bool take_numeral_syllables(const char*& position, const char* end,
                                                           std::size_t& read,
@@ -189,7 +190,7 @@ template <typename State, typename Syllables>
     const char* const run = position;
     const bool taken = take_syllables(position, end, i, state);
     if (position != run) {
-      previous = 0;  // a numeral syllable, so not 하
+      previous = 0;  // a numeral syllable or a space, so not 하
     }
     if (!taken) [[unlikely]] {
       cursor = utf8_cursor{position, end, i, previous};
