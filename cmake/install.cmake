@@ -1,6 +1,6 @@
 # What `cmake --install` puts in place, in two components, one for each
 # Debian package (cmake/debian_package.cmake):
-#   program      the program, its man page
+#   program      the program, its man page, its bash completion
 #   development  the header, the static (or shared) library, a CMake package
 #                and a pkg-config file
 # Each also installs its package's copyright file.
@@ -12,6 +12,9 @@ set(KOREAN_NUMERAL_DEVELOPMENT_PACKAGE libkorean-numeral-dev)
 set(KOREAN_NUMERAL_MAINTAINER "korean-numeral maintainers <maintainers@korean-numeral.invalid>")
 
 install(TARGETS korean-numeral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(FILES src/app/korean-numeral.bash-completion
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME korean-numeral
+  COMPONENT program)
 install(TARGETS korean_numeral EXPORT korean_numeral-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development

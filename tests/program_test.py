@@ -236,6 +236,43 @@ class Fed:
         return out, err, status
 
 
+class NonBlocking:
+    """Standard input a non-blocking pipe holding the row's bytes and kept
+    open, so that any further read fails (EAGAIN)."""
+
+    def __repr__(self):
+        return "input a non-blocking pipe, a further read failing"
+
+    def run(self, test, argv, env, data):
+        reader, writer = os.pipe()
+        try:
+            os.write(writer, data)
+            os.set_blocking(reader, False)
+            done = subprocess.run(argv, stdin=reader, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, env=env, timeout=TIMEOUT)
+        finally:
+            os.close(reader)
+            os.close(writer)
+        return done.stdout, done.stderr, done.returncode
+
+
+class ThenCat:
+    """`(korean-numeral; cat) < file`: standard output is the program's,
+    then what it left of the file."""
+
+    def __repr__(self):
+        return "input a file, then read by cat"
+
+    def run(self, test, argv, env, data):
+        with tempfile.TemporaryFile() as file:
+            file.write(data)
+            file.seek(0)
+            done = subprocess.run(["sh", "-c", '"$@"; status=$?; cat; exit $status', "sh", *argv],
+                                  stdin=file, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  env=env, timeout=TIMEOUT)
+        return done.stdout, done.stderr, done.returncode
+
+
 @dataclasses.dataclass
 class Row:
     name: str
@@ -311,7 +348,8 @@ ROWS = [
         b"x" * 198 + REPLACEMENT + b"\n0 \n"),
 
     # The command line.
-    row("arguments are ignored", "삼십", "삼십\n30 \n", args=["--help", "만"]),
+    # With an argument the program converts it and reads no input.
+    row("an argument is a numeral, the input unread", "사십", "30\n", args=["삼십"]),
     # No Korean locale: nothing on standard output, one line naming the locales tried.
     row("no locale", "삼십", b"", "cannot make a Korean locale (tried xx_XX.UTF-8, yy_YY.UTF-8)",
         1, locales=["xx_XX.UTF-8", "yy_YY.UTF-8"]),
@@ -340,6 +378,20 @@ ROWS = [
         streams=FromFile(most_read=64 * 1024)),
     row("huge word from a pipe", chars(50_000_000 // 3), chars(199) + b"\n1990 \n",
         streams=Fed(block=len(chars(1 << 15)), most_taken=1_000_000)),
+    # The word is complete after 199 characters: the answer comes at once,
+    # and a read that would fail after them is never made.
+    row("199 characters, the input kept open", chars(199), chars(199) + b"\n1990 \n",
+        streams=KeptOpen()),
+    row("199 characters, a further read failing", chars(199), chars(199) + b"\n1990 \n",
+        streams=NonBlocking()),
+    row("a read failing before the word ends", "삼십", b"",
+        "read error: Resource temporarily unavailable", 1, NonBlocking()),
+    # The file is left just after the word, for the next reader.
+    row("the rest left to the next reader", "삼십 사십\n", "삼십\n30 \n 사십\n", streams=ThenCat()),
+    row("the rest after blank lines", "  \n삼십\n나머지", "삼십\n30 \n\n나머지", streams=ThenCat()),
+    row("the rest of a long word", chars(250) + b"\n",
+        chars(199) + b"\n1990 \n" + chars(51) + b"\n", streams=ThenCat()),
+    row("the rest after a NUL", "만\0나머지", "만\n10000 \n\0나머지", streams=ThenCat()),
 ]
 
 

@@ -1,74 +1,79 @@
 #include "console_driver.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <istream>
-#include <optional>
-#include <ostream>
-#include <string>
 
+#include "diagnostics.h"
 #include "korean_locale.h"
 #include "korean_numeral.h"
-#include "utf8_input_buffer.h"
-#include "utf8_output_buffer.h"
+#include "utf8_encoder.h"
+#include "word_reader.h"
 
 namespace korean_numeral::app {
 namespace {
 
-constexpr const char* program_name = "korean-numeral";
-
-int fail(std::FILE* diagnostics, const std::string& message) {
-  // If even the message cannot be written, the exit status still tells.
-  static_cast<void>(std::fprintf(diagnostics, "%s: %s\n", program_name, message.c_str()));
+int fail_to_make_locale(std::span<const char* const> names, const made_locale& made,
+                        const byte_sink& diagnostics) {
+  message m;
+  if (made.name != nullptr) {
+    m.add("cannot load the locale ").add(made.name).add(": ").add_reason(made.error);
+  } else {
+    // "cannot make" only for a locale the system does not have.
+    m.add(made.error != 0 ? "cannot load a Korean locale (tried "
+                          : "cannot make a Korean locale (tried ");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      m.add(i == 0 ? "" : ", ").add(names[i]);
+    }
+    m.add(")");
+    if (made.error != 0) {
+      m.add(": ").add_reason(made.error);
+    }
+  }
+  m.send(diagnostics);
   return 1;
 }
 
-std::string joined(std::span<const char* const> names) {
-  std::string text;
-  for (const char* name : names) {
-    text += text.empty() ? "" : ", ";
-    text += name;
-  }
-  return text;
+int fail(std::string_view what, int error, const byte_sink& diagnostics) {
+  message().add(what).add_reason(error).send(diagnostics);
+  return 1;
 }
 
 }  // namespace
 
 int run_console(std::span<const char* const> locale_names, const byte_source& input,
-                std::FILE* output, std::FILE* diagnostics) {
-  // One locale serves both streams: copies share it, so it is loaded once.
-  const std::optional<std::locale> korean = make_first_locale(locale_names);
-  if (!korean) {
-    return fail(diagnostics, "cannot make a Korean locale (tried " + joined(locale_names) + ")");
+                const byte_sink& output, const byte_sink& diagnostics) noexcept {
+  const made_locale korean = make_first_locale(locale_names);
+  if (korean.locale == locale_t{}) {
+    return fail_to_make_locale(locale_names, korean, diagnostics);
   }
 
-  utf8_output_buffer output_buffer(output);
-  std::wostream wide_output(&output_buffer);
-  wide_output.imbue(*korean);
-  utf8_input_buffer input_buffer(input);
-  std::wistream wide_input(&input_buffer);
-  wide_input.imbue(*korean);
-
-  // Zero-filled, so that it holds a terminated text even when the extraction
-  // stores nothing. The extraction stores at most 199 characters and a NUL.
+  // Zero-filled, so that it holds a terminated text whatever happens.
   wchar_t numeral_buffer[max_numeral_chars] = {};
-  wide_input >> numeral_buffer;
-  if (input_buffer.error() != 0) {
-    return fail(diagnostics, std::string("read error: ") + std::strerror(input_buffer.error()));
+  const read_word_result word = read_word(input, korean.locale, numeral_buffer);
+  freelocale(korean.locale);
+  if (word.error != 0) {
+    return fail("read error: ", word.error, diagnostics);
   }
+  const std::size_t stored = word.stored;
 
   const double value = evaluate_numeral(numeral_buffer);
 
-  // Both lines go through the one C stream, so they keep this order. A
-  // failed write leaves the stream's error flag set and errno telling why.
-  errno = 0;
-  wide_output << numeral_buffer << std::endl;
-  static_cast<void>(std::fprintf(output, "%.0lf \n", value));
-  if (std::fflush(output) != 0 || std::ferror(output) != 0) {
-    return fail(diagnostics, errno != 0 ? std::string("write error: ") + std::strerror(errno)
-                                        : std::string("write error"));
+  // The word, a line end and the value line, in one write.
+  char text[(max_numeral_chars - 1) * detail::max_utf8_bytes + 1 + 64];
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < stored; ++i) {
+    length += detail::encode_utf8(static_cast<char32_t>(numeral_buffer[i]), text + length);
   }
-  return 0;
+  text[length++] = '\n';
+  const std::size_t room = sizeof text - length;
+  const int printed = std::snprintf(text + length, room, "%.0lf \n", value);
+  if (printed < 0 || static_cast<std::size_t>(printed) >= room) {
+    return fail("cannot format the value: ", printed < 0 ? errno : ERANGE, diagnostics);
+  }
+  length += static_cast<std::size_t>(printed);
+  const int error = write_all(output, text, length);
+  return error == 0 ? 0 : fail("write error: ", error, diagnostics);
 }
 
 }  // namespace korean_numeral::app

@@ -113,7 +113,7 @@ std::to_chars_result to_chars(char* first, char* last, whole_number value) noexc
         static_cast<std::uint32_t>(value.high() >> 32), static_cast<std::uint32_t>(value.high()),
         static_cast<std::uint32_t>(value.low() >> 32), static_cast<std::uint32_t>(value.low())};
     while (limbs[0] != 0 || limbs[1] != 0) {
-      tails.at(tail_count++) = divide_by_limb_base(limbs);
+      tails[tail_count++] = divide_by_limb_base(limbs);
     }
     leading = (std::uint64_t{limbs[2]} << 32) | limbs[3];
   }
@@ -126,7 +126,7 @@ std::to_chars_result to_chars(char* first, char* last, whole_number value) noexc
   write_digits(leading, end, leading_length);
   for (std::size_t i = tail_count; i-- > 0;) {
     end += limb_base_digits;
-    write_digits(tails.at(i), end, limb_base_digits);
+    write_digits(tails[i], end, limb_base_digits);
   }
   return {end, std::errc{}};
 }

@@ -1,0 +1,341 @@
+#include "command_line.h"
+
+#include <getopt.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "diagnostics.h"
+#include "utf8_decoder.h"
+
+#ifndef KOREAN_NUMERAL_VERSION
+#error "KOREAN_NUMERAL_VERSION must name the program's version"
+#endif
+
+namespace korean_numeral::app {
+namespace {
+
+constexpr std::string_view usage_text =
+    "Usage: korean-numeral\n"
+    "  or:  korean-numeral [OPTION]... NUMERAL...\n"
+    "  or:  korean-numeral OPTION...\n"
+    "  or:  korean-numeral --to[=STYLE] [OPTION]... [NUMBER]...\n"
+    "Print the values of Korean numerals written in Hangul (such as 12310 for\n"
+    "만이천삼백십), or the numerals of values.\n"
+    "\n"
+    "With no arguments, read one word from standard input, echo it, and print\n"
+    "its value as the evaluator reads it, followed by a space.\n"
+    "With NUMERAL arguments, print the exact value of each on a line of its own.\n"
+    "With options but no NUMERAL, convert each line of standard input.\n"
+    "\n"
+    "  -l, --lines            convert the lines of standard input; nothing else\n"
+    "      --lenient          read any text as the evaluator does, skipping what\n"
+    "                           is not part of a numeral, instead of strictly\n"
+    "      --to[=STYLE]       the other way: a whole number in ASCII digits\n"
+    "                           becomes its numeral in STYLE: hangul (default),\n"
+    "                           spaced, mixed or financial\n"
+    "      --field=FIELDS     convert only these fields of each line; see FIELDS\n"
+    "  -d, --delimiter=X      fields end at the character X, not at blanks\n"
+    "      --header[=N]       pass the first N lines (default 1) unchanged\n"
+    "      --invalid=MODE     what an invalid item does: abort (default), fail,\n"
+    "                           warn or ignore\n"
+    "  -z, --zero-terminated  items end with NUL, not newline\n"
+    "      --help             display this help and exit\n"
+    "      --version          output version information and exit\n"
+    "\n"
+    "FIELDS is N, N-, N-M, -M or - (all), counted from 1; several are separated\n"
+    "by commas. Without --field or -d, each line is one item; with -d alone,\n"
+    "the first field is.\n"
+    "\n"
+    "Exit status: 0 if every item was converted, 1 on a usage, read or write\n"
+    "error, 2 if an item was invalid (0 with --invalid=warn or ignore).\n"
+    "See korean-numeral(1).\n";
+
+constexpr std::string_view version_text = "korean-numeral " KOREAN_NUMERAL_VERSION "\n";
+
+// Values of the long options without a short one.
+enum : int {
+  to_option = 256,
+  lenient_option,
+  field_option,
+  header_option,
+  invalid_option,
+  help_option,
+  version_option,
+};
+
+constexpr option long_options[] = {
+    {"lines", no_argument, nullptr, 'l'},
+    {"lenient", no_argument, nullptr, lenient_option},
+    {"to", optional_argument, nullptr, to_option},
+    {"field", required_argument, nullptr, field_option},
+    {"delimiter", required_argument, nullptr, 'd'},
+    {"header", optional_argument, nullptr, header_option},
+    {"invalid", required_argument, nullptr, invalid_option},
+    {"zero-terminated", no_argument, nullptr, 'z'},
+    {"help", no_argument, nullptr, help_option},
+    {"version", no_argument, nullptr, version_option},
+    {nullptr, 0, nullptr, 0},
+};
+
+constexpr const char* style_names[] = {"hangul", "spaced", "mixed", "financial"};
+constexpr numeral_style styles[] = {numeral_style::hangul, numeral_style::spaced,
+                                    numeral_style::mixed, numeral_style::financial};
+constexpr const char* invalid_names[] = {"abort", "fail", "warn", "ignore"};
+constexpr invalid_mode invalid_modes[] = {invalid_mode::abort, invalid_mode::fail,
+                                          invalid_mode::warn, invalid_mode::ignore};
+
+// The hint after every usage error, as GNU programs give it.
+parsed_command_line usage_hint(const byte_sink& diagnostics) {
+  constexpr std::string_view hint = "Try 'korean-numeral --help' for more information.\n";
+  static_cast<void>(write_all(diagnostics, hint.data(), hint.size()));
+  return {1, 0};
+}
+
+parsed_command_line usage_error(message& m, const byte_sink& diagnostics) {
+  m.send(diagnostics);
+  return usage_hint(diagnostics);
+}
+
+// The index of `value` among `names`, or -1 after a message listing them
+// (worded as numfmt's).
+template <std::size_t count>
+int choose(const char* value, const char* const (&names)[count], std::string_view option_name,
+           const byte_sink& diagnostics) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::strcmp(value, names[i]) == 0) {
+      return static_cast<int>(i);
+    }
+  }
+  message()
+      .add("invalid argument '")
+      .add_shown_text(value)
+      .add("' for '")
+      .add(option_name)
+      .add("'")
+      .send(diagnostics);
+  const auto say = [&diagnostics](std::string_view text) {
+    static_cast<void>(write_all(diagnostics, text.data(), text.size()));
+  };
+  say("Valid arguments are:\n");
+  for (const char* name : names) {
+    say("  - '");
+    say(name);
+    say("'\n");
+  }
+  return -1;
+}
+
+// Reads the decimal digits [first, last) as a positive count; false when
+// there are none, another character, or more than SIZE_MAX (count is then
+// left alone), or the value 0 (count is then 0).
+bool read_count(const char* first, const char* last, std::size_t& count) {
+  if (first == last) {
+    return false;
+  }
+  std::size_t value = 0;
+  for (const char* p = first; p < last; ++p) {
+    if (*p < '0' || *p > '9') {
+      return false;
+    }
+    const auto digit = static_cast<std::size_t>(*p - '0');
+    if (value > (SIZE_MAX - digit) / 10) {
+      return false;
+    }
+    value = value * 10 + digit;
+  }
+  count = value;
+  return value > 0;
+}
+
+int compare_ranges(const void* a, const void* b) {
+  const auto* x = static_cast<const field_range*>(a);
+  const auto* y = static_cast<const field_range*>(b);
+  return x->first < y->first ? -1 : (x->first > y->first ? 1 : 0);
+}
+
+bool is_list_separator(char c) { return c == ',' || c == ' ' || c == '\t'; }
+
+// Reads a field list as numfmt (and cut) do: N, N-, N-M, -M and -,
+// separated by commas or blanks. Returns nullptr on success, else the
+// problem.
+const char* read_field_list(const char* text, settings& s) {
+  std::size_t pieces = 1;
+  for (const char* p = text; *p != '\0'; ++p) {
+    pieces += is_list_separator(*p) ? 1 : 0;
+  }
+  auto* ranges = static_cast<field_range*>(std::malloc(pieces * sizeof(field_range)));
+  if (ranges == nullptr) {
+    return "no memory for the field list";
+  }
+  std::free(const_cast<field_range*>(s.fields));
+  s.fields = ranges;
+  std::size_t count = 0;
+  const char* p = text;
+  for (;;) {
+    const char* end = p;
+    while (*end != '\0' && !is_list_separator(*end)) {
+      ++end;
+    }
+    if (end != p) {
+      const char* dash =
+          static_cast<const char*>(std::memchr(p, '-', static_cast<std::size_t>(end - p)));
+      field_range r{1, SIZE_MAX};
+      const char* first_end = dash == nullptr ? end : dash;
+      if (first_end != p && !read_count(p, first_end, r.first)) {
+        return r.first == 0 ? "fields are numbered from 1 in" : "invalid field list";
+      }
+      if (dash == nullptr) {
+        r.last = r.first;
+      } else if (dash + 1 != end && !read_count(dash + 1, end, r.last)) {
+        return r.last == 0 ? "fields are numbered from 1 in" : "invalid field list";
+      }
+      if (r.first > r.last) {
+        return "invalid decreasing range";
+      }
+      ranges[count++] = r;
+    }
+    if (*end == '\0') {
+      break;
+    }
+    p = end + 1;
+  }
+  if (count == 0) {
+    return "invalid field list";
+  }
+  std::qsort(ranges, count, sizeof(field_range), compare_ranges);
+  // Merge ranges that overlap or touch.
+  std::size_t merged = 0;
+  for (std::size_t i = 1; i < count; ++i) {
+    field_range& previous = ranges[merged];
+    if (previous.last == SIZE_MAX || ranges[i].first <= previous.last + 1) {
+      previous.last = previous.last > ranges[i].last ? previous.last : ranges[i].last;
+    } else {
+      ranges[++merged] = ranges[i];
+    }
+  }
+  s.field_count = merged + 1;
+  return nullptr;
+}
+
+bool is_single_character(const char* text) {
+  const std::size_t size = std::strlen(text);
+  if (size == 0 || size > 4) {
+    return false;
+  }
+  const detail::decoded_char c = detail::decode_utf8(text, text + size);
+  return c.value != detail::replacement_char && c.length == size;
+}
+
+int write_text(std::string_view text, const byte_sink& output, const byte_sink& diagnostics) {
+  const int error = write_all(output, text.data(), text.size());
+  if (error != 0) {
+    message().add("write error: ").add_reason(error).send(diagnostics);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+parsed_command_line parse_command_line(int argc, char** argv, settings& s, const byte_sink& output,
+                                       const byte_sink& diagnostics) noexcept {
+  // getopt's own messages name argv[0]: name the program, as invoked or not.
+  static char name[] = "korean-numeral";
+  argv[0] = name;
+  bool lenient = false;
+  bool to = false;
+  bool delimited = false;
+  for (;;) {
+    const int c = getopt_long(argc, argv, "ld:z", long_options, nullptr);
+    if (c == -1) {
+      break;
+    }
+    // getopt_long gives every option that needs an argument one.
+    const char* const argument = optarg != nullptr ? optarg : "";
+    message m;
+    switch (c) {
+      case 'l':
+        s.lines = true;
+        break;
+      case lenient_option:
+        lenient = true;
+        s.mode = direction::lenient;
+        break;
+      case to_option: {
+        to = true;
+        s.mode = direction::to_numeral;
+        s.style = numeral_style::hangul;
+        if (optarg != nullptr) {
+          const int k = choose(argument, style_names, "--to", diagnostics);
+          if (k < 0) {
+            return usage_hint(diagnostics);
+          }
+          s.style = styles[k];
+        }
+        break;
+      }
+      case field_option:
+        if (const char* problem = read_field_list(argument, s); problem != nullptr) {
+          return usage_error(m.add(problem).add(" '").add_shown_text(argument).add("'"),
+                             diagnostics);
+        }
+        break;
+      case 'd':
+        if (!is_single_character(argument)) {
+          return usage_error(m.add("the delimiter must be a single character"), diagnostics);
+        }
+        s.delimiter_size = std::strlen(argument);
+        std::memcpy(s.delimiter, argument, s.delimiter_size);
+        delimited = true;
+        break;
+      case header_option:
+        s.header_lines = 1;
+        if (optarg != nullptr &&
+            !read_count(argument, argument + std::strlen(argument), s.header_lines)) {
+          return usage_error(m.add("invalid header value '").add_shown_text(argument).add("'"),
+                             diagnostics);
+        }
+        break;
+      case invalid_option: {
+        const int k = choose(argument, invalid_names, "--invalid", diagnostics);
+        if (k < 0) {
+          return usage_hint(diagnostics);
+        }
+        s.invalid = invalid_modes[k];
+        break;
+      }
+      case 'z':
+        s.terminator = '\0';
+        break;
+      case help_option:
+        return {write_text(usage_text, output, diagnostics), 0};
+      case version_option:
+        return {write_text(version_text, output, diagnostics), 0};
+      default:
+        // getopt_long has said what is wrong.
+        return usage_hint(diagnostics);
+    }
+  }
+  message m;
+  if (lenient && to) {
+    return usage_error(m.add("--lenient reads numerals and --to numbers: choose one"), diagnostics);
+  }
+  if (s.lines && optind < argc) {
+    return usage_error(m.add("--lines reads standard input and takes no NUMERAL ('")
+                           .add_shown_text(argv[optind])
+                           .add("')"),
+                       diagnostics);
+  }
+  if (delimited && s.fields == nullptr) {
+    static constexpr field_range first_field{1, 1};
+    s.fields = &first_field;
+    s.field_count = 1;
+  }
+  return {-1, optind};
+}
+
+}  // namespace korean_numeral::app

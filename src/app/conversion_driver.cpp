@@ -1,0 +1,92 @@
+#include "conversion_driver.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "diagnostics.h"
+#include "item_conversion.h"
+#include "line_transformer.h"
+#include "output_buffer.h"
+
+namespace korean_numeral::app {
+namespace {
+
+constexpr std::size_t read_size = std::size_t{256} << 10;
+constexpr std::size_t output_size = std::size_t{256} << 10;
+// What a transform may leave to be given again, and room to read after it.
+constexpr std::size_t input_size = max_item_bytes + 3 + read_size;
+
+int fail(std::string_view what, int error, const byte_sink& diagnostics) {
+  message().add(what).add_reason(error).send(diagnostics);
+  return 1;
+}
+
+int finish(output_buffer& output, int status, const byte_sink& diagnostics) {
+  if (!output.flush()) {
+    return fail("write error: ", output.error(), diagnostics);
+  }
+  return status;
+}
+
+}  // namespace
+
+int run_arguments(const settings& s, std::span<const char* const> items, const byte_sink& output,
+                  const byte_sink& diagnostics) noexcept {
+  char storage[8192];
+  output_buffer out(output, storage, sizeof storage);
+  line_transformer transformer(s, 0, out, diagnostics);
+  for (const char* item : items) {
+    transformer.transform_record(item);
+    if (transformer.aborted() || out.error() != 0) {
+      break;
+    }
+  }
+  return finish(out, transformer.status(), diagnostics);
+}
+
+int run_lines(const settings& s, const byte_source& input, const byte_sink& output,
+              const byte_sink& diagnostics) noexcept {
+  char* const memory = static_cast<char*>(std::malloc(input_size + output_size));
+  if (memory == nullptr) {
+    return fail("cannot allocate the buffers: ", ENOMEM, diagnostics);
+  }
+  char* const buffer = memory;
+  output_buffer out(output, memory + input_size, output_size);
+  line_transformer transformer(s, s.header_lines, out, diagnostics);
+  std::size_t kept = 0;
+  int status = 0;
+  for (;;) {
+    if (out.pending() && !out.flush()) {
+      break;
+    }
+    const ssize_t n = read_some(input, buffer + kept, input_size - kept);
+    if (n < 0) {
+      const int error = errno;
+      static_cast<void>(out.flush());
+      std::free(memory);
+      return fail("read error: ", error, diagnostics);
+    }
+    const bool ended = n == 0;
+    const char* const last = buffer + kept + n;
+    const char* const stop = transformer.transform(buffer, last, ended);
+    if (out.error() != 0) {
+      break;
+    }
+    if (transformer.aborted()) {
+      input.give_back(input.context, static_cast<std::size_t>(last - stop));
+    }
+    if (transformer.aborted() || ended) {
+      status = transformer.status();
+      break;
+    }
+    kept = static_cast<std::size_t>(last - stop);
+    std::memmove(buffer, stop, kept);
+  }
+  const int result = finish(out, status, diagnostics);
+  std::free(memory);
+  return result;
+}
+
+}  // namespace korean_numeral::app

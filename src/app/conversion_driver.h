@@ -1,0 +1,27 @@
+// The runs with options: the NUMERAL arguments, or the records of standard
+// input, converted item by item.
+#pragma once
+
+#include <span>
+
+#include "byte_source.h"
+#include "settings.h"
+
+namespace korean_numeral::app {
+
+// Converts each of `items` as one record, each result ended with the
+// terminator. Returns the exit status: 0; 2 after an invalid item (as
+// --invalid says); 1 when the output cannot be written.
+int run_arguments(const settings& s, std::span<const char* const> items, const byte_sink& output,
+                  const byte_sink& diagnostics) noexcept;
+
+// Converts the records of `input` in large reads and writes, in bounded
+// memory. Output is written when its buffer is full and before each wait
+// for more input, so that an interactive user sees each answer at once.
+// When an invalid item stops the run, the bytes read from that item on are
+// handed back to `input`. Returns the exit status as run_arguments does,
+// and 1 when the input cannot be read or the buffers cannot be had.
+int run_lines(const settings& s, const byte_source& input, const byte_sink& output,
+              const byte_sink& diagnostics) noexcept;
+
+}  // namespace korean_numeral::app

@@ -1,0 +1,137 @@
+#include "item_conversion.h"
+
+#include "diagnostics.h"
+
+namespace korean_numeral::app {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+conversion invalid(numeral_errc error, std::size_t index) {
+  // Every character before `index` is ASCII: the position in characters.
+  return conversion{0, error, index + 1};
+}
+
+// The parser's reasons, but for a number where one is about numerals.
+std::string_view reason(const settings& s, numeral_errc error) {
+  if (s.mode == direction::to_numeral) {
+    if (error == numeral_errc::empty) {
+      return "no number";
+    }
+    if (error == numeral_errc::unexpected_character) {
+      return "not an ASCII digit";
+    }
+  }
+  return describe(error);
+}
+
+std::string_view kind_of_item(const settings& s) {
+  return s.mode == direction::to_numeral ? "invalid number '" : "invalid numeral '";
+}
+
+}  // namespace
+
+conversion read_number(std::string_view item, whole_number& value) noexcept {
+  const std::size_t size = item.size();
+  std::size_t i = 0;
+  while (i < size && is_blank(item[i])) {
+    ++i;
+  }
+  if (i < size && item[i] == '+') {
+    ++i;
+  }
+  char digits[max_item_bytes];
+  std::size_t digit_count = 0;
+  const std::size_t first_digit = i;
+  std::size_t group = 0;  // digits since the start or the last separator
+  bool separated = false;
+  for (; i < size && (is_digit(item[i]) || item[i] == ','); ++i) {
+    if (item[i] == ',') {
+      if (group == 0 || group > 3 || (separated && group != 3)) {
+        return invalid(numeral_errc::misplaced_separator, i);
+      }
+      separated = true;
+      group = 0;
+      continue;
+    }
+    if (separated && group == 3) {
+      return invalid(numeral_errc::misplaced_separator, i);
+    }
+    digits[digit_count++] = item[i];
+    ++group;
+  }
+  if (separated && group != 3) {
+    return invalid(i == size ? numeral_errc::incomplete : numeral_errc::misplaced_separator, i);
+  }
+  if (digit_count == 0) {
+    const bool blank = first_digit == 0 || (first_digit == i && item[first_digit - 1] != '+');
+    if (i == size) {
+      return invalid(blank ? numeral_errc::empty : numeral_errc::incomplete, i);
+    }
+    return invalid(numeral_errc::unexpected_character, i);
+  }
+  while (i < size && is_blank(item[i])) {
+    ++i;
+  }
+  if (i < size) {
+    return invalid(numeral_errc::unexpected_character, i);
+  }
+  const std::from_chars_result read = from_chars(digits, digits + digit_count, value);
+  if (read.ec != std::errc{} || value >= numeral_limit) {
+    return invalid(numeral_errc::too_large, first_digit);
+  }
+  return conversion{};
+}
+
+conversion convert_item(const settings& s, std::string_view item, char* out) noexcept {
+  char* const out_end = out + max_converted_bytes;
+  whole_number value;
+  switch (s.mode) {
+    case direction::strict: {
+      const parse_result parsed = parse_numeral_utf8(item);
+      if (!parsed) {
+        return conversion{0, parsed.error, parsed.position};
+      }
+      value = parsed.value;
+      break;
+    }
+    case direction::lenient:
+      value = evaluate_numeral_exact_utf8(item);
+      break;
+    case direction::to_numeral: {
+      const conversion read = read_number(item, value);
+      if (read.error != numeral_errc::ok) {
+        return read;
+      }
+      return conversion{
+          static_cast<std::size_t>(format_numeral(out, out_end, value, s.style).ptr - out)};
+    }
+  }
+  return conversion{static_cast<std::size_t>(to_chars(out, out_end, value).ptr - out)};
+}
+
+void report_invalid(const settings& s, std::string_view item, const conversion& c,
+                    const byte_sink& diagnostics) noexcept {
+  message()
+      .add(kind_of_item(s))
+      .add_shown_text(item)
+      .add("': character ")
+      .add_number(c.position)
+      .add(": ")
+      .add(reason(s, c.error))
+      .send(diagnostics);
+}
+
+void report_too_long(const settings& s, std::string_view item_start,
+                     const byte_sink& diagnostics) noexcept {
+  message()
+      .add(kind_of_item(s))
+      .add_shown_text(item_start, true)
+      .add("': longer than ")
+      .add_number(max_item_bytes)
+      .add(" bytes")
+      .send(diagnostics);
+}
+
+}  // namespace korean_numeral::app

@@ -1,0 +1,272 @@
+#include "line_transformer.h"
+
+#include <cstring>
+
+#include "item_conversion.h"
+
+namespace korean_numeral::app {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t distance(const char* first, const char* last) {
+  return static_cast<std::size_t>(last - first);
+}
+
+}  // namespace
+
+line_transformer::line_transformer(const settings& s, std::size_t header_lines,
+                                   output_buffer& output, const byte_sink& diagnostics) noexcept
+    : settings_(s),
+      output_(output),
+      diagnostics_(diagnostics),
+      header_lines_(header_lines),
+      terminator_(s.terminator) {}
+
+line_transformer::boundary line_transformer::find_boundary(const char* p,
+                                                           const char* last) const noexcept {
+  const char terminator = terminator_;
+  if (settings_.field_count == 0) {
+    const void* end = std::memchr(p, terminator, distance(p, last));
+    return end != nullptr ? boundary{static_cast<const char*>(end), true} : boundary{last, false};
+  }
+  if (settings_.delimiter_size == 0) {
+    for (; p < last; ++p) {
+      if (*p == terminator || is_blank(*p)) {
+        return {p, true};
+      }
+    }
+    return {last, false};
+  }
+  const char* const delimiter = settings_.delimiter;
+  const std::size_t size = settings_.delimiter_size;
+  for (; p < last; ++p) {
+    if (*p == terminator) {
+      return {p, true};
+    }
+    if (*p == delimiter[0]) {
+      if (distance(p, last) >= size) {
+        if (std::memcmp(p, delimiter, size) == 0) {
+          return {p, true};
+        }
+      } else if (std::memcmp(p, delimiter, distance(p, last)) == 0) {
+        return {p, false};  // perhaps a delimiter, cut off by `last`
+      }
+    }
+  }
+  return {last, false};
+}
+
+void line_transformer::begin_record() noexcept {
+  ++records_;
+  field_ = 0;
+  next_range_ = 0;
+  if (records_ <= header_lines_) {
+    phase_ = phase::rest_of_record;
+  } else if (settings_.field_count == 0) {
+    phase_ = phase::item;
+  } else if (settings_.delimiter_size == 0) {
+    phase_ = phase::blanks;
+  } else {
+    begin_field();
+  }
+}
+
+void line_transformer::begin_field() noexcept {
+  ++field_;
+  const field_range* const ranges = settings_.fields;
+  while (next_range_ < settings_.field_count && ranges[next_range_].last < field_) {
+    ++next_range_;
+  }
+  if (next_range_ == settings_.field_count) {
+    phase_ = phase::rest_of_record;
+  } else {
+    phase_ = ranges[next_range_].first <= field_ ? phase::item : phase::field;
+  }
+}
+
+const char* line_transformer::after_field(const char* p) noexcept {
+  if (*p == terminator_) {
+    output_.append(*p);
+    phase_ = phase::record_start;
+    return p + 1;
+  }
+  if (settings_.delimiter_size == 0) {
+    phase_ = phase::blanks;
+    return p;
+  }
+  output_.append(settings_.delimiter, settings_.delimiter_size);
+  begin_field();
+  return p + settings_.delimiter_size;
+}
+
+void line_transformer::invalid_item() noexcept {
+  failed_ = failed_ || settings_.invalid == invalid_mode::abort ||
+            settings_.invalid == invalid_mode::fail;
+  aborted_ = settings_.invalid == invalid_mode::abort;
+}
+
+bool line_transformer::finish_item(const char* first, const char* last) noexcept {
+  const std::size_t size = distance(first, last);
+  const bool too_long = size > max_item_bytes;
+  if (!too_long || settings_.mode == direction::lenient) {
+    char* const out = output_.reserve(max_converted_bytes);
+    if (out == nullptr) {
+      return true;  // the output has failed; the caller stops
+    }
+    const conversion c =
+        convert_item(settings_, std::string_view(first, too_long ? max_item_bytes : size), out);
+    if (c.error == numeral_errc::ok) {
+      output_.commit(c.size);
+      return true;
+    }
+    if (settings_.invalid != invalid_mode::ignore) {
+      // The output before the item first, so that a terminal shows both in
+      // order.
+      output_.flush();
+      report_invalid(settings_, std::string_view(first, size), c, diagnostics_);
+    }
+  } else if (settings_.invalid != invalid_mode::ignore) {
+    output_.flush();
+    report_too_long(settings_, std::string_view(first, max_item_bytes), diagnostics_);
+  }
+  invalid_item();
+  if (aborted_) {
+    return false;
+  }
+  output_.append(first, size);
+  return true;
+}
+
+bool line_transformer::begin_long_item(const char* first) noexcept {
+  if (settings_.mode == direction::lenient) {
+    // The walk examines fewer characters than these bytes hold.
+    finish_item(first, first + max_item_bytes);
+    phase_ = phase::skipped_item;
+    return true;
+  }
+  if (settings_.invalid != invalid_mode::ignore) {
+    output_.flush();
+    report_too_long(settings_, std::string_view(first, max_item_bytes), diagnostics_);
+  }
+  invalid_item();
+  if (aborted_) {
+    return false;
+  }
+  output_.append(first, max_item_bytes);
+  phase_ = phase::field;
+  return true;
+}
+
+const char* line_transformer::transform(const char* first, const char* last, bool ended) noexcept {
+  const char* p = first;
+  const char terminator = terminator_;
+  while (!aborted_) {
+    switch (phase_) {
+      case phase::record_start:
+        if (p == last) {
+          return p;
+        }
+        begin_record();
+        break;
+      case phase::rest_of_record: {
+        const void* end = std::memchr(p, terminator, distance(p, last));
+        if (end == nullptr) {
+          output_.append(p, distance(p, last));
+          return last;
+        }
+        const char* const next = static_cast<const char*>(end) + 1;
+        output_.append(p, distance(p, next));
+        p = next;
+        phase_ = phase::record_start;
+        break;
+      }
+      case phase::blanks: {
+        const char* q = p;
+        while (q < last && is_blank(*q)) {
+          ++q;
+        }
+        output_.append(p, distance(p, q));
+        p = q;
+        if (p == last) {
+          return p;
+        }
+        if (*p == terminator) {
+          output_.append(*p++);
+          phase_ = phase::record_start;
+        } else {
+          begin_field();
+        }
+        break;
+      }
+      case phase::item: {
+        if (settings_.field_count == 0) {
+          // Whole lines, the common case: one after another while each is
+          // complete, without going round the phases.
+          const void* end = nullptr;
+          while ((end = std::memchr(p, terminator, distance(p, last))) != nullptr) {
+            const char* const line_end = static_cast<const char*>(end);
+            if (!finish_item(p, line_end)) {
+              return p;
+            }
+            output_.append(terminator);
+            p = line_end + 1;
+            if (p == last) {
+              phase_ = phase::record_start;
+              return p;
+            }
+            ++records_;
+          }
+        }
+        const boundary b = find_boundary(p, last);
+        if (!b.found && !ended) {
+          if (distance(p, last) <= max_item_bytes) {
+            return p;
+          }
+          if (!begin_long_item(p)) {
+            return p;
+          }
+          p += max_item_bytes;
+          break;
+        }
+        if (!finish_item(p, b.found ? b.end : last)) {
+          return p;
+        }
+        if (!b.found) {
+          return last;
+        }
+        p = after_field(b.end);
+        break;
+      }
+      case phase::field:
+      case phase::skipped_item: {
+        const boundary b = find_boundary(p, last);
+        const char* const end = b.found || !ended ? b.end : last;
+        if (phase_ == phase::field) {
+          output_.append(p, distance(p, end));
+        }
+        if (!b.found) {
+          return end;
+        }
+        p = after_field(b.end);
+        break;
+      }
+    }
+  }
+  return p;
+}
+
+void line_transformer::transform_record(std::string_view text) noexcept {
+  // A record even when empty: an empty argument is an item too. No
+  // argument holds a NUL, so a newline in one is part of its item.
+  begin_record();
+  terminator_ = '\0';
+  transform(text.data(), text.data() + text.size(), true);
+  terminator_ = settings_.terminator;
+  if (!aborted_) {
+    output_.append(settings_.terminator);
+  }
+  phase_ = phase::record_start;
+}
+
+}  // namespace korean_numeral::app

@@ -1,0 +1,48 @@
+// What the command line asks for.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "korean_numeral.h"
+
+namespace korean_numeral::app {
+
+// How an item is read and what it becomes.
+enum class direction : std::uint8_t {
+  strict,      // a numeral, read by the strict parser: its value
+  lenient,     // any text, read by the evaluator's skipping walk: its value
+  to_numeral,  // a whole number in ASCII digits: its numeral
+};
+
+// What happens to an item that cannot be converted (as numfmt --invalid).
+enum class invalid_mode : std::uint8_t {
+  abort,   // a message, then stop with status 2
+  fail,    // a message, the item passes unchanged, status 2 at the end
+  warn,    // a message, the item passes unchanged, status 0
+  ignore,  // no message, the item passes unchanged, status 0
+};
+
+// Fields first to last, counted from 1; `last` is SIZE_MAX for "to the end".
+struct field_range {
+  std::size_t first;
+  std::size_t last;
+};
+
+struct settings {
+  direction mode = direction::strict;
+  numeral_style style = numeral_style::hangul;
+  invalid_mode invalid = invalid_mode::abort;
+  bool lines = false;  // -l: standard input, and nothing else
+  char terminator = '\n';
+  std::size_t header_lines = 0;
+  // Only these fields are converted; with none, each record is one item.
+  // Sorted, not overlapping.
+  const field_range* fields = nullptr;
+  std::size_t field_count = 0;
+  // The delimiter between fields, as UTF-8; with none, runs of blanks.
+  char delimiter[4] = {};
+  std::size_t delimiter_size = 0;
+};
+
+}  // namespace korean_numeral::app

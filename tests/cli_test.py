@@ -1,0 +1,576 @@
+#!/usr/bin/env python3
+"""Runs the built korean-numeral with options and arguments: bytes in, bytes out, exit status."""
+
+import argparse
+import os
+import pty
+import re
+import resource
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+ARGS = None
+TIMEOUT = 60
+
+LARGEST = "구천구백구십구".join(["", "해", "경", "조", "억", "만", ""])
+TRY = "Try 'korean-numeral --help' for more information."
+
+
+def invalid(kind, item, position):
+    """The start of the message for an invalid item; the reason follows."""
+    return f"korean-numeral: {kind} '{item}': character {position}: "
+
+
+def numeral(item, position):
+    return invalid("invalid numeral", item, position)
+
+
+def number(item, position):
+    return invalid("invalid number", item, position)
+
+
+def environment(**extra):
+    env = {key: value for key, value in os.environ.items() if key != "LOCPATH"}
+    env.update(extra)
+    return env
+
+
+def run(args=(), stdin=b"", program=None, env=None, **popen):
+    """Returns (stdout, stderr, exit status) of one run."""
+    if isinstance(stdin, bytes):
+        popen["input"] = stdin
+    else:
+        popen["stdin"] = stdin
+    popen.setdefault("stdout", subprocess.PIPE)
+    done = subprocess.run([program or ARGS.program, *args], stderr=subprocess.PIPE,
+                          env=env or environment(), timeout=TIMEOUT, **popen)
+    return done.stdout, done.stderr, done.returncode
+
+
+def text(value):
+    return value.encode() if isinstance(value, str) else value
+
+
+class Checks(unittest.TestCase):
+    def check_messages(self, err, messages):
+        """Each line of standard error starts with the expected text (reasons
+        are the library's own words), in order."""
+        lines = err.decode().splitlines()
+        self.assertEqual(len(lines), len(messages), err)
+        for line, start in zip(lines, messages):
+            self.assertTrue(line.startswith(start), (line, start))
+            if start.endswith(": "):
+                self.assertGreater(len(line), len(start), line)  # a reason follows
+
+    def check_rows(self, rows):
+        for name, args, stdin, stdout, messages, status in rows:
+            with self.subTest(name):
+                out, err, got = run(args, text(stdin))
+                self.assertEqual(out, text(stdout))
+                self.check_messages(err, messages)
+                self.assertEqual(got, status)
+
+
+# (what it shows, arguments, standard output, messages, exit status)
+ARGUMENT_ROWS = [
+    ("one numeral", ["만이천삼백십"], "12310\n", [], 0),
+    ("spaced numerals, one each", ["만 이천삼백십", "십이억 삼천사백오십육만 칠천팔백구십팔"],
+     "12310\n1234567898\n", [], 0),
+    ("digits for groups", ["12억 3456만 7898", "3조 2,000억", "2천3백"],
+     "1234567898\n3200000000000\n2300\n", [], 0),
+    ("exact past 2^53", [LARGEST], "999999999999999999999999\n", [], 0),
+    ("zero three ways", ["영", "공", "0"], "0\n0\n0\n", [], 0),
+    ("a bare large unit", ["만", "억오천만", "일억 만"], "10000\n150000000\n100010000\n", [], 0),
+    ("abort: output before it kept", ["만", "천천", "일억"], "10000\n",
+     [numeral("천천", 2)], 2),
+    ("fail: passes, exit 2", ["--invalid=fail", "만", "천천", "일억"], "10000\n천천\n100000000\n",
+     [numeral("천천", 2)], 2),
+    ("warn: passes, exit 0", ["--invalid=warn", "만", "천천", "삼십 사십"], "10000\n천천\n삼십 사십\n",
+     [numeral("천천", 2), numeral("삼십 사십", 5)], 0),
+    ("ignore: no message", ["--invalid=ignore", "천천", "칠abc십"], "천천\n칠abc십\n", [], 0),
+    ("skipped characters are errors", ["칠abc십"], "", [numeral("칠abc십", 2)], 2),
+    ("an empty argument is an empty item", [""], "", [numeral("", 1)], 2),
+    ("a newline is part of an argument", ["삼십\n사십"], "", [numeral("삼십\ufffd사십", 3)], 2),
+    ("-- ends the options", ["--", "-5"], "", [numeral("-5", 1)], 2),
+    ("options after numerals", ["삼십", "--lenient", "칠abc십"], "30\n70\n", [], 0),
+    ("lenient: the skipping walk, exactly", ["--lenient", "칠abc십", "", "일이삼", LARGEST],
+     "70\n0\n6\n999999999999999999999999\n", [], 0),
+    ("lenient after --", ["--lenient", "--", "-삼십"], "30\n", [], 0),
+    ("-z ends each with NUL", ["-z", "삼십", "사십"], "30\x0040\x00", [], 0),
+    ("a field of an argument", ["--field=2", "a 삼십 b"], "a 30 b\n", [], 0),
+    ("a control character is shown as U+FFFD", ["천\x1b천"], "",
+     [numeral("천\ufffd천", 2)], 2),
+    ("a long item is shortened", ["천" * 50], "", [numeral("천" * 40 + "...", 2)], 2),
+]
+
+# The other way: (what it shows, arguments, standard output, messages, status)
+TO_ROWS = [
+    ("hangul by default", ["--to", "12310", "1234567898", "100010000", "0"],
+     "만이천삼백십\n십이억삼천사백오십육만칠천팔백구십팔\n일억일만\n영\n", [], 0),
+    ("hangul by name", ["--to=hangul", "10000", "150000"], "만\n십오만\n", [], 0),
+    ("spaced", ["--to=spaced", "12310", "1234567898", "100010000", "0"],
+     "만 이천삼백십\n십이억 삼천사백오십육만 칠천팔백구십팔\n일억 일만\n영\n", [], 0),
+    ("mixed", ["--to=mixed", "12310", "1234567898", "100010000", "0"],
+     "1만 2310\n12억 3456만 7898\n1억 1만\n0\n", [], 0),
+    ("financial", ["--to=financial", "12310", "1234567898", "100010000", "0"],
+     "일만이천삼백일십\n일십이억삼천사백오십육만칠천팔백구십팔\n일억일만\n영\n", [], 0),
+    ("separators and a plus sign", ["--to", "1,234,567", "+5", "007"],
+     "백이십삼만사천오백육십칠\n오\n칠\n", [], 0),
+    ("the largest", ["--to", "999999999999999999999999"], LARGEST + "\n", [], 0),
+    ("not a digit", ["--to", "12a"], "", [number("12a", 3)], 2),
+    ("too large", ["--to", "1000000000000000000000000"], "",
+     [number("1000000000000000000000000", 1)], 2),
+    ("a separator out of place", ["--to", "--invalid=warn", "1,2345", "12,34", "1234,567", ",1"],
+     "1,2345\n12,34\n1234,567\n,1\n",
+     [number("1,2345", 6), number("12,34", 6), number("1234,567", 5), number(",1", 1)], 0),
+    ("empty, blank, plus alone", ["--to", "--invalid=fail", "", " ", "+"], "\n \n+\n",
+     [number("", 1), number(" ", 2), number("+", 2)], 2),
+    ("a numeral is not a number", ["--to", "만"], "", [number("만", 1)], 2),
+    ("negative after --", ["--to", "--", "-5"], "", [number("-5", 1)], 2),
+]
+
+# Standard input, line by line: (what it shows, arguments, standard input,
+# standard output, messages, exit status)
+LINE_ROWS = [
+    ("each line one item", ["--lines"], "만이천삼백십\n삼십\n", "12310\n30\n", [], 0),
+    ("-l", ["-l"], "만 이천삼백십\n", "12310\n", [], 0),
+    ("-- alone", ["--"], "삼십\n", "30\n", [], 0),
+    ("a last line without its end", ["-l"], "삼십\n사십", "30\n40", [], 0),
+    ("empty input", ["-l"], "", "", [], 0),
+    ("blanks around the numeral", ["-l"], "  만\t\n", "10000\n", [], 0),
+    ("an empty line is invalid", ["-l"], "\n", "", [numeral("", 1)], 2),
+    ("abort at the first invalid line", ["-l"], "만\n천천\n일\n", "10000\n",
+     [numeral("천천", 2)], 2),
+    ("fail", ["-l", "--invalid=fail"], "만\n천천\n일\n", "10000\n천천\n1\n",
+     [numeral("천천", 2)], 2),
+    ("warn", ["-l", "--invalid=warn"], "만\n천천\n일\n", "10000\n천천\n1\n",
+     [numeral("천천", 2)], 0),
+    ("ignore", ["-l", "--invalid=ignore"], "만\n천천\n일\n", "10000\n천천\n1\n", [], 0),
+    ("CRLF: the CR is part of the item", ["-l", "--invalid=fail"], "삼십\r\n", "삼십\r\n",
+     [numeral("삼십\ufffd", 3)], 2),
+    ("lenient", ["--lenient"], "칠abc십\nxyz\n\n", "70\n0\n0\n", [], 0),
+    ("to", ["--to"], "12310\n0\n", "만이천삼백십\n영\n", [], 0),
+    ("to, blanks around", ["--to=mixed"], " 1234567898 \n", "12억 3456만 7898\n", [], 0),
+    ("to, invalid, fail", ["--to", "--invalid=fail"], "12a\n5\n", "12a\n오\n",
+     [number("12a", 3)], 2),
+    ("a CSV column", ["--field=2", "-d", ","], "a,만이천,b\nc,삼십,d\n", "a,12000,b\nc,30,d\n",
+     [], 0),
+    ("-d alone converts the first field", ["-d", ","], "삼십,x\n", "30,x\n", [], 0),
+    ("-d: an empty field is an item", ["-d", ",", "--field=2", "--invalid=fail"], "a,,b\n",
+     "a,,b\n", [numeral("", 1)], 2),
+    ("-d: abort keeps the line's start", ["-d", ",", "--field=2"], "삼,천천,b\n", "삼,",
+     [numeral("천천", 2)], 2),
+    ("-d: blanks belong to the field", ["-d", ",", "--field=2"], "x, 만 이천 ,y\n", "x,12000,y\n",
+     [], 0),
+    ("a multibyte delimiter", ["-d", "·", "--field=2"], "a·삼십·b\n", "a·30·b\n", [], 0),
+    ("blanks are kept as they were", ["--field=2"], "  x  삼십\t사십 \n", "  x  30\t사십 \n",
+     [], 0),
+    ("a list of fields", ["--field=1,3"], "일 이 삼\n", "1 이 3\n", [], 0),
+    ("N-", ["--field=2-"], "x 일 이 삼\n", "x 1 2 3\n", [], 0),
+    ("-M", ["--field=-2"], "일 이 삼\n", "1 2 삼\n", [], 0),
+    ("all fields", ["--field=-"], "일 이\n", "1 2\n", [], 0),
+    ("overlapping ranges", ["--field=3,1-2,2"], "일 이 삼 사\n", "1 2 3 사\n", [], 0),
+    ("a missing field passes", ["--field=5"], "일 이\n\n", "일 이\n\n", [], 0),
+    ("an invalid field, fail", ["--field=2", "--invalid=fail"], "1 천천 3\n", "1 천천 3\n",
+     [numeral("천천", 2)], 2),
+    ("a header line", ["--header"], "값\n삼십\n", "값\n30\n", [], 0),
+    ("two header lines", ["--header=2"], "a\nb\n삼십\n", "a\nb\n30\n", [], 0),
+    ("a header with fields", ["--header", "--field=2"], "이름 값\nx 삼십\n", "이름 값\nx 30\n",
+     [], 0),
+    ("-z", ["-z"], "삼십\x00사십\x00", "30\x0040\x00", [], 0),
+    ("-z: a newline is no end", ["-z", "--lenient"], "삼\n십\x00", "30\x00", [], 0),
+    ("-z with fields", ["-z", "--field=2"], "a 삼십\x00b 사십", "a 30\x00b 40", [], 0),
+    ("too long for a numeral", ["-l", "--invalid=fail"], "십" * 1400 + "\n삼\n",
+     "십" * 1400 + "\n3\n", ["korean-numeral: invalid numeral '" + "십" * 40 +
+                             "...': longer than 4096 bytes"], 2),
+    ("too long, lenient: the first 200 characters", ["--lenient"], "십" * 2000 + "\n",
+     "2000\n", [], 0),
+]
+
+# Bad options: (what it shows, arguments, the first message)
+USAGE_ROWS = [
+    ("unknown option", ["--foo"], "korean-numeral: unrecognized option '--foo'"),
+    ("unknown short option", ["-q"], "korean-numeral: invalid option -- 'q'"),
+    ("missing argument", ["--field"], "korean-numeral: option '--field' requires an argument"),
+    ("an argument where none goes", ["--lines=3"],
+     "korean-numeral: option '--lines' doesn't allow an argument"),
+    ("unknown style", ["--to=bad", "1"], "korean-numeral: invalid argument 'bad' for '--to'"),
+    ("unknown mode", ["--invalid=x"], "korean-numeral: invalid argument 'x' for '--invalid'"),
+    ("field 0", ["--field=0"], "korean-numeral: fields are numbered from 1"),
+    ("not a field", ["--field=a"], "korean-numeral: invalid field list 'a'"),
+    ("decreasing range", ["--field=3-1"], "korean-numeral: invalid decreasing range '3-1'"),
+    ("empty field list", ["--field="], "korean-numeral: invalid field list ''"),
+    ("field number too large", ["--field=99999999999999999999999"],
+     "korean-numeral: invalid field list"),
+    ("header 0", ["--header=0"], "korean-numeral: invalid header value '0'"),
+    ("header not a number", ["--header=x"], "korean-numeral: invalid header value 'x'"),
+    ("delimiter of two characters", ["-d", "ab"], "korean-numeral: the delimiter must be"),
+    ("empty delimiter", ["-d", ""], "korean-numeral: the delimiter must be"),
+    ("lenient and to", ["--lenient", "--to"], "korean-numeral: --lenient reads numerals"),
+    ("lines with a numeral", ["-l", "삼십"], "korean-numeral: --lines reads standard input"),
+]
+
+
+class ArgumentTest(Checks):
+    def test_numerals(self):
+        self.check_rows((n, a, b"", o, m, s) for n, a, o, m, s in ARGUMENT_ROWS)
+
+    def test_numbers(self):
+        self.check_rows((n, a, b"", o, m, s) for n, a, o, m, s in TO_ROWS)
+
+    def test_standard_input_is_not_read(self):
+        with tempfile.TemporaryFile() as stdin:
+            stdin.write("사십\n".encode())
+            stdin.seek(0)
+            out, err, status = run(["삼십"], stdin)
+            self.assertEqual(os.lseek(stdin.fileno(), 0, os.SEEK_CUR), 0)
+        self.assertEqual((out, err, status), (b"30\n", b"", 0))
+
+
+class LineTest(Checks):
+    def test_lines(self):
+        self.check_rows(LINE_ROWS)
+
+    def test_round_trip(self):
+        # korean-numeral --to=spaced 12310 | korean-numeral --lines
+        out, err, status = run(["--to=spaced", "12310"])
+        self.assertEqual((out, err, status), ("만 이천삼백십\n".encode(), b"", 0))
+        self.assertEqual(run(["--lines"], out), (b"12310\n", b"", 0))
+
+    def test_round_trip_of_many_values(self):
+        values = [0, 1, 9, 10, 11, 100, 101, 1000, 9999, 10000, 10001, 12310, 100010000,
+                  1234567898, 2 ** 53 + 1, 10 ** 20, 10 ** 24 - 1]
+        values += [7 ** k for k in range(1, 29)]
+        digits = "".join(f"{v}\n" for v in values).encode()
+        for style in ("hangul", "spaced", "mixed", "financial"):
+            with self.subTest(style):
+                numerals, err, status = run([f"--to={style}"], digits)
+                self.assertEqual((err, status), (b"", 0))
+                self.assertEqual(numerals.count(b"\n"), len(values))
+                self.assertEqual(run(["-l"], numerals), (digits, b"", 0))
+
+    def test_answers_each_line_at_once(self):
+        # Standard input stays open: each answer comes before the next line.
+        with subprocess.Popen([ARGS.program, "-l"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, env=environment()) as child:
+            for line, answer in (("삼십\n", b"30\n"), ("만\n", b"10000\n")):
+                child.stdin.write(line.encode())
+                child.stdin.flush()
+                self.assertEqual(child.stdout.readline(), answer)
+            child.stdin.close()
+            self.assertEqual(child.wait(timeout=TIMEOUT), 0)
+
+    def test_usage_errors(self):
+        for name, args, first in USAGE_ROWS:
+            with self.subTest(name):
+                out, err, status = run(args, "삼십\n".encode())
+                self.assertEqual(out, b"")
+                lines = err.decode().splitlines()
+                self.assertTrue(lines[0].startswith(first), lines)
+                self.assertEqual(lines[-1], TRY)
+                self.assertEqual(status, 1)
+
+    def test_help_and_version(self):
+        out, err, status = run(["--help"])
+        self.assertTrue(out.startswith(b"Usage: korean-numeral\n"), out)
+        for option in (b"--lines", b"--lenient", b"--to", b"--field", b"--delimiter",
+                       b"--header", b"--invalid", b"--zero-terminated", b"--version"):
+            self.assertIn(option, out)
+        self.assertEqual((err, status), (b"", 0))
+        out, err, status = run(["--version"])
+        self.assertRegex(out.decode(), r"\Akorean-numeral \d+\.\d+\.\d+\n\Z")
+        self.assertEqual((err, status), (b"", 0))
+
+
+def chars(count, char="십"):
+    return (char * count).encode()
+
+
+class ReadingTest(unittest.TestCase):
+    """How the program reads: when it stops, where it leaves the input. (The
+    no-argument run's cases are in program_test.py.)"""
+
+    def test_199_characters_at_a_terminal(self):
+        # End of file typed (^D) after 199 characters, no line end: the
+        # answer comes without another read.
+        controller, terminal = pty.openpty()
+        child = subprocess.Popen([ARGS.program], stdin=terminal, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, env=environment())
+        os.close(terminal)
+        os.write(controller, chars(199) + b"\x04")
+        try:
+            out, err = child.communicate(timeout=TIMEOUT)
+        finally:
+            os.close(controller)
+        self.assertEqual((out, err, child.returncode), (chars(199) + b"\n1990 \n", b"", 0))
+
+    def rest_after(self, args, stdin):
+        """Standard output of `(korean-numeral ARGS; cat) < file`."""
+        with tempfile.TemporaryFile() as file:
+            file.write(stdin)
+            file.seek(0)
+            done = subprocess.run(["sh", "-c", '"$@"; cat', "sh", ARGS.program, *args],
+                                  stdin=file, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  env=environment(), timeout=TIMEOUT)
+        return done.stdout
+
+    def test_the_rest_is_left_to_the_next_reader(self):
+        rows = [
+            # An aborted run leaves the input from the invalid item on.
+            (["-l"], "만\n천천\n일\n".encode(), "10000\n천천\n일\n".encode()),
+            (["-d", ",", "--field=2"], "1,2\n삼,천천,b\n".encode(),
+             "1,2\n삼,천천,b\n".encode()),
+        ]
+        for args, stdin, stdout in rows:
+            with self.subTest(stdin=stdin[:20], args=args):
+                self.assertEqual(self.rest_after(args, stdin), stdout)
+
+    def test_a_huge_line_from_a_file_is_not_read_to_its_end(self):
+        # The invalid item is found long before the line ends.
+        with tempfile.TemporaryFile() as file:
+            file.write(b"x" * 50_000_000)
+            file.seek(0)
+            out, err, status = run(["-l"], file)
+            offset = os.lseek(file.fileno(), 0, os.SEEK_CUR)
+        self.assertEqual((out, status), (b"", 2))
+        self.assertEqual(offset, 0)
+        self.assertTrue(err.startswith(b"korean-numeral: invalid numeral 'xxx"), err)
+
+
+class InterruptionTest(unittest.TestCase):
+    """Signals caught without SA_RESTART interrupt the program's reads and
+    writes (EINTR, or a write cut short); it goes on as if nothing happened."""
+
+    def setUp(self):
+        if ARGS.static:
+            self.skipTest("a static program cannot preload the signal handler")
+
+    def start(self, args, **popen):
+        env = environment(LD_PRELOAD=ARGS.interrupting_handler)
+        return subprocess.Popen([ARGS.program, *args], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, **popen)
+
+    def interrupt(self, child, times=20):
+        for _ in range(times):
+            time.sleep(0.01)
+            child.send_signal(signal.SIGUSR1)
+
+    def test_interrupted_reads(self):
+        for args, stdin, stdout in (([], "삼십\n", "삼십\n30 \n"), (["-l"], "삼십\n", "30\n")):
+            with self.subTest(args=args):
+                child = self.start(args)
+                self.interrupt(child)
+                out, err = child.communicate(stdin.encode(), timeout=TIMEOUT)
+                self.assertEqual((out, err, child.returncode), (stdout.encode(), b"", 0))
+
+    def test_interrupted_writes(self):
+        # Far more output than a pipe holds, with nobody reading for a while:
+        # the program blocks in write(2) and is interrupted there.
+        count = 100_000
+        child = self.start(["--to"])
+        feeder = threading.Thread(target=lambda: (child.stdin.write(b"99999999\n" * count),
+                                                  child.stdin.close()))
+        feeder.start()
+        self.interrupt(child, 50)
+        out, err = child.stdout.read(), child.stderr.read()
+        feeder.join(TIMEOUT)
+        self.assertEqual(child.wait(timeout=TIMEOUT), 0)
+        self.assertEqual(err, b"")
+        self.assertEqual(out, "구천구백구십구만구천구백구십구\n".encode() * count)
+
+
+class OutputErrorTest(unittest.TestCase):
+    def test_full_output(self):
+        rows = [(["-l"], "삼십\n".encode()), (["삼십"], b""), (["--to", "5"], b""),
+                (["--help"], b""), (["--version"], b""),
+                (["-l"], "삼십\n".encode() * 200_000)]
+        for args, stdin in rows:
+            with self.subTest(args=args):
+                with open("/dev/full", "wb") as full:
+                    out, err, status = run(args, stdin, stdout=full)
+                self.assertEqual(err, b"korean-numeral: write error: No space left on device\n")
+                self.assertEqual(status, 1)
+
+    def test_closed_output(self):
+        out, err, status = run(["-l"], "삼십\n".encode(), stdout=subprocess.DEVNULL,
+                               preexec_fn=lambda: os.close(1))
+        self.assertEqual(err, b"korean-numeral: write error: Bad file descriptor\n")
+        self.assertEqual(status, 1)
+
+    def test_read_errors(self):
+        directory = os.open("/", os.O_RDONLY)
+        try:
+            out, err, status = run(["-l"], directory)
+        finally:
+            os.close(directory)
+        self.assertEqual((out, status), (b"", 1))
+        self.assertEqual(err, b"korean-numeral: read error: Is a directory\n")
+
+
+def high_water_kib(pid):
+    """The peak resident size of the running process `pid` (its own, since
+    its last exec), or None once it has ended."""
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def peak_kib_of(args, produce):
+    """Runs the program on what `produce` writes to its standard input; gives
+    (standard output's length, its last bytes, exit status, the last peak
+    resident size seen while it ran)."""
+    child = subprocess.Popen([ARGS.program, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, env=environment())
+    feeder = threading.Thread(target=lambda: (produce(child.stdin), child.stdin.close()))
+    feeder.start()
+    length, tail, peak = 0, b"", None
+    while block := child.stdout.read(1 << 16):
+        length += len(block)
+        tail = (tail + block)[-64:]
+        peak = high_water_kib(child.pid) or peak
+    feeder.join(TIMEOUT)
+    return length, tail, child.wait(timeout=TIMEOUT), peak
+
+
+class BoundedMemoryTest(unittest.TestCase):
+    SIZE = 200 << 20
+
+    def baseline_kib(self):
+        """The peak resident size after one short line."""
+        with subprocess.Popen([ARGS.program, "-l"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, env=environment()) as child:
+            child.stdin.write("삼십\n".encode())
+            child.stdin.flush()
+            self.assertEqual(child.stdout.readline(), b"30\n")
+            peak = high_water_kib(child.pid)
+            child.stdin.close()
+            self.assertEqual(child.wait(timeout=TIMEOUT), 0)
+        return peak
+
+    def test_memory_does_not_grow_with_the_input(self):
+        small = self.baseline_kib()
+
+        def one_line(f):
+            block = b"x" * (1 << 20)
+            for _ in range(self.SIZE >> 20):
+                f.write(block)
+            f.write(b"\n")
+
+        length, tail, status, peak = peak_kib_of(["-l", "--invalid=ignore"], one_line)
+        self.assertEqual((length, tail, status), (self.SIZE + 1, b"x" * 63 + b"\n", 0))
+        self.assertLess(peak, small + 4096)
+
+        block = "삼십\n".encode() * (1 << 16)
+        blocks = (self.SIZE // 8) // len(block)
+        length, tail, status, peak = peak_kib_of(
+            ["-l"], lambda f: [f.write(block) for _ in range(blocks)])
+        self.assertEqual((length, status), (3 * (blocks << 16), 0))
+        self.assertLess(peak, small + 4096)
+
+
+class LowMemoryTest(unittest.TestCase):
+    """Under an address-space limit just large enough to start, no path
+    aborts: the program works, or says why not (strerror) and exits 1."""
+
+    def test_no_path_aborts(self):
+        if ARGS.sanitized:
+            self.skipTest("the sanitizers reserve more address space than any limit here")
+        modes = [([], "삼십".encode(), "삼십\n30 \n".encode()),
+                 (["-l"], "삼십\n".encode(), b"30\n"),
+                 (["--to", "12310"], b"", "만이천삼백십\n".encode())]
+        reasons_given = 0
+        for args, stdin, expected in modes:
+            outcomes = set()
+            for kib in range(256, 16384, 128):
+                def limit(kib=kib):
+                    resource.setrlimit(resource.RLIMIT_AS, (kib << 10, kib << 10))
+                # Below what the loader needs to start any program, nothing counts.
+                if run(["--version"], preexec_fn=limit)[2] != 0:
+                    continue
+                out, err, status = run(args, stdin, preexec_fn=limit)
+                with self.subTest(args=args, kib=kib):
+                    self.assertIn(status, (0, 1), err)
+                    if status == 0:
+                        self.assertEqual((out, err), (expected, b""))
+                        outcomes.add("works")
+                    else:
+                        self.assertRegex(err.decode(), r"\Akorean-numeral: [^\n]+: [^\n]+\n\Z")
+                        outcomes.add("says why")
+            self.assertIn("works", outcomes)
+            reasons_given += "says why" in outcomes
+        # The limits reach where the locale or the buffers cannot be had.
+        self.assertGreaterEqual(reasons_given, 2)
+
+
+COMPLETION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "app",
+                          "korean-numeral.bash-completion")
+
+
+class CompletionTest(unittest.TestCase):
+    def complete(self, line):
+        """What bash completes at the end of `line`, as the shell splits it."""
+        script = ('source "$1"; read -ra COMP_WORDS <<<"$2"; [[ $2 == *" " ]] && COMP_WORDS+=("");'
+                  ' COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _korean_numeral;'
+                  ' printf "%s\\n" "${COMPREPLY[@]}"')
+        done = subprocess.run(["bash", "-c", script, "bash", COMPLETION, line],
+                              stdout=subprocess.PIPE, check=True, timeout=TIMEOUT)
+        return done.stdout.decode().split()
+
+    def test_completion(self):
+        rows = [
+            ("korean-numeral --to=", ["--to=hangul", "--to=spaced", "--to=mixed",
+                                      "--to=financial"]),
+            ("korean-numeral --to = f", ["financial"]),
+            ("korean-numeral --invalid w", ["warn"]),
+            ("korean-numeral --inv", ["--invalid="]),
+            ("korean-numeral --l", ["--lines", "--lenient"]),
+            ("korean-numeral --field ", []),
+        ]
+        for line, expected in rows:
+            with self.subTest(line):
+                self.assertEqual(self.complete(line), expected)
+        # Every option of --help can be completed.
+        usage = run(["--help"])[0].decode()
+        options = set(re.findall(r"(?<![\w-])(--[a-z-]+)", usage))
+        offered = {o.rstrip("=") for o in self.complete("korean-numeral -")}
+        self.assertLessEqual(options, offered)
+
+
+class LinkTest(unittest.TestCase):
+    def test_needs_only_the_c_library(self):
+        if ARGS.sanitized:
+            self.skipTest("the sanitizers' runtime needs more libraries")
+        dynamic = subprocess.run(["readelf", "-d", ARGS.program], stdout=subprocess.PIPE,
+                                 check=True, timeout=TIMEOUT).stdout.decode()
+        needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic))
+        if ARGS.static:
+            self.assertEqual(needed, set())
+        else:
+            self.assertIn("libc.so.6", needed)
+            self.assertLessEqual(needed, {"libc.so.6", "libm.so.6"})
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--interrupting-handler", required=True)
+    parser.add_argument("--sanitized", action="store_true")
+    parser.add_argument("--static", action="store_true")
+    ARGS, rest = parser.parse_known_args()
+    ARGS.interrupting_handler = os.path.abspath(ARGS.interrupting_handler)
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
