@@ -140,10 +140,8 @@ void register_all(const texts& t) {
   register_utf8("utf8/" + t.name, t,
                 [](const std::string& text) { return evaluate_numeral_utf8(text); });
   for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
-    if (path.supported()) {
-      register_utf8(std::string("utf8_") + path.name + "/" + t.name, t,
-                    [walk = path.evaluate](const std::string& text) { return walk(text); });
-    }
+    register_utf8(std::string("utf8_") + path.name + "/" + t.name, t,
+                  [walk = path.evaluate](const std::string& text) { return walk(text); });
   }
 }
 
@@ -155,9 +153,7 @@ void print_corpus_table(const bench::ratio_reporter& reporter, const texts& t) {
   const double wide = reporter.seconds("wide_pointer/" + t.name);
   std::vector<std::string> walks = {"floor_wide", "floor_utf8", "wide_pointer", "wide_view", "utf8"};
   for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
-    if (path.supported()) {
-      walks.push_back(std::string("utf8_") + path.name);
-    }
+    walks.push_back(std::string("utf8_") + path.name);
   }
   for (const std::string& walk : walks) {
     const double s = reporter.seconds(walk + "/" + t.name);

@@ -42,9 +42,7 @@ void check_utf8(std::string_view bytes) {
   FUZZ_CHECK(value == detail::evaluate_in_doubles(detail::utf8_decoded_text{text.data(), end}));
   FUZZ_CHECK(korean_numeral::evaluate_numeral_utf8(text) == value);
   for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
-    if (path.supported()) {
-      FUZZ_CHECK(path.evaluate(text) == value);
-    }
+    FUZZ_CHECK(path.evaluate(text) == value);
   }
 
   std::wstring wide;

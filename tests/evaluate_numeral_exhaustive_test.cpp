@@ -122,12 +122,10 @@ TEST(evaluate_numeral_exhaustive, every_entry_point_agrees_with_the_definition) 
       for (const entry_point& entry : entry_points) {
         check(entry.name, entry.evaluate(t));
       }
-      // Each UTF-8 walk on its own, where this processor runs it.
+      // Each UTF-8 walk on its own.
       for (const korean_numeral::detail::utf8_walk_path& path :
            korean_numeral::detail::utf8_walk_paths) {
-        if (path.supported()) {
-          check(path.name, path.evaluate(std::string_view(t.utf8.data(), t.utf8_length)));
-        }
+        check(path.name, path.evaluate(std::string_view(t.utf8.data(), t.utf8_length)));
       }
       ++texts;
 

@@ -136,7 +136,7 @@ int disagreements(std::string_view bytes) {
                ? 0
                : 1;
   for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
-    if (path.supported() && path.evaluate(text.view()) != expected) {
+    if (path.evaluate(text.view()) != expected) {
       ADD_FAILURE() << path.name << " on " << testing::PrintToString(std::string(bytes));
       ++wrong;
     }
@@ -226,9 +226,7 @@ TEST(utf8_walks, read_the_200th_character_when_it_is_a_syllable) {
   // 199 x 십 and then 만 at the 200th position, 억 beyond it.
   const std::string text = repeated("십", max_numeral_chars - 1) + "만억";
   for (const detail::utf8_walk_path& path : detail::utf8_walk_paths) {
-    if (path.supported()) {
-      EXPECT_EQ(path.evaluate(text), 19900000) << path.name;
-    }
+    EXPECT_EQ(path.evaluate(text), 19900000) << path.name;
   }
 }
 
@@ -236,9 +234,6 @@ class utf8_walk_path_test : public testing::TestWithParam<detail::utf8_walk_path
 
 TEST_P(utf8_walk_path_test, hands_over_to_doubles_exactly_where_the_total_reaches_2_53) {
   const detail::utf8_walk_path& path = GetParam();
-  if (!path.supported()) {
-    GTEST_SKIP() << "this processor cannot run the " << path.name << " walk";
-  }
   // 2^53 - 1, 2^53, and 2^53 + 1, which rounds; then 해 at once, after
   // skipped text, and after enough syllables for several runs.
   EXPECT_EQ(path.evaluate("구천칠조천구백구십이억오천사백칠십사만구백구십일"), 9007199254740991.0);

@@ -1,6 +1,7 @@
 // The ways the library walks UTF-8 text, each callable on its own, so that
 // tests can hold them to the same results and benchmarks can time them.
-// evaluate_numeral_utf8 is the scalar walk.
+// evaluate_numeral_utf8 is the scalar walk. Built for the tests and the
+// benchmark only (korean_numeral_internal).
 #pragma once
 
 #include <array>
@@ -18,31 +19,15 @@ double evaluate_utf8_reader(std::string_view text) noexcept;
 // Numeral syllables recognised by a perfect hash of their bytes.
 double evaluate_utf8_scalar(std::string_view text) noexcept;
 
-#if defined(__x86_64__)
-#define KOREAN_NUMERAL_AVX2_WALK 1
-// Runs of numeral syllables recognised eight at a time with AVX2; only
-// where avx2_supported().
-double evaluate_utf8_avx2(std::string_view text) noexcept;
-bool avx2_supported() noexcept;
-#endif
-
 struct utf8_walk_path {
   const char* name;
   utf8_walk evaluate;
-  bool (*supported)() noexcept;
 };
 
-constexpr bool always_supported() noexcept { return true; }
-
-// Every walk built for this architecture; each may run only where its
-// `supported` says so.
 inline constexpr std::array utf8_walk_paths = {
-    utf8_walk_path{"decoded", evaluate_utf8_decoded, always_supported},
-    utf8_walk_path{"reader", evaluate_utf8_reader, always_supported},
-    utf8_walk_path{"scalar", evaluate_utf8_scalar, always_supported},
-#ifdef KOREAN_NUMERAL_AVX2_WALK
-    utf8_walk_path{"avx2", evaluate_utf8_avx2, avx2_supported},
-#endif
+    utf8_walk_path{"decoded", evaluate_utf8_decoded},
+    utf8_walk_path{"reader", evaluate_utf8_reader},
+    utf8_walk_path{"scalar", evaluate_utf8_scalar},
 };
 
 }  // namespace korean_numeral::detail

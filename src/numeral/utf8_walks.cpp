@@ -1,0 +1,23 @@
+// The UTF-8 walks one by one, for the tests and benchmarks; the library's
+// own functions inline the scalar walk.
+#include "utf8_walks.h"
+
+#include "integer_walk.h"
+#include "numeral_text.h"
+#include "utf8_walk.h"
+
+namespace korean_numeral::detail {
+
+double evaluate_utf8_decoded(std::string_view text) noexcept {
+  return evaluate_text(utf8_decoded_text{text.data(), text.data() + text.size()});
+}
+
+double evaluate_utf8_reader(std::string_view text) noexcept {
+  return evaluate_text(utf8_text{text.data(), text.data() + text.size()});
+}
+
+double evaluate_utf8_scalar(std::string_view text) noexcept {
+  return evaluate_utf8(text.data(), text.data() + text.size(), scalar_syllables{});
+}
+
+}  // namespace korean_numeral::detail
