@@ -274,7 +274,12 @@ constexpr rejected_case rejected[] = {
     {L"10000만", numeral_errc::group_too_large, 6},
     {L"12,345억", numeral_errc::group_too_large, 7},
     {L"1만 12345", numeral_errc::group_too_large, 8},
-    {L"1만 12,345", numeral_errc::group_too_large, 9},
+    // A separator after two or three digits that follow a large unit: three
+    // more digits would make the group 10000 or more.
+    {L"1만 12,345", numeral_errc::group_too_large, 6},
+    {L"만10,", numeral_errc::group_too_large, 4},
+    {L"1억 999,9", numeral_errc::group_too_large, 7},
+    {L"1만 1,234,567", numeral_errc::group_too_large, 9},
     // Thousands separators every three digits.
     {L"1,2345", numeral_errc::misplaced_separator, 6},
     {L"1234,567", numeral_errc::misplaced_separator, 5},
@@ -297,7 +302,10 @@ constexpr rejected_case rejected[] = {
     {L"1,2천", numeral_errc::incomplete, 4},
     // Values of 10^24 or more: at the digit that makes them so.
     {L"1000000000000000000000000", numeral_errc::too_large, 25},
-    {L"1,000,000,000,000,000,000,000,000", numeral_errc::too_large, 33},
+    // A separator after 22 or more digits: three more would make 25.
+    {L"1,000,000,000,000,000,000,000,000", numeral_errc::too_large, 30},
+    {L"999,999,999,999,999,999,999,999,", numeral_errc::too_large, 32},
+    {L"10,000,000,000,000,000,000,000,", numeral_errc::too_large, 31},
     {L"99999999999999999999999999999", numeral_errc::too_large, 25},
 };
 
