@@ -274,7 +274,12 @@ constexpr rejected_case rejected[] = {
     {L"10000만", numeral_errc::group_too_large, 6},
     {L"12,345억", numeral_errc::group_too_large, 7},
     {L"1만 12345", numeral_errc::group_too_large, 8},
-    {L"1만 12,345", numeral_errc::group_too_large, 9},
+    // A separator after two or three digits that follow a large unit: three
+    // more digits would make the group 10000 or more.
+    {L"1만 12,345", numeral_errc::group_too_large, 6},
+    {L"만10,", numeral_errc::group_too_large, 4},
+    {L"1억 999,9", numeral_errc::group_too_large, 7},
+    {L"1만 1,234,567", numeral_errc::group_too_large, 9},
     // Thousands separators every three digits.
     {L"1,2345", numeral_errc::misplaced_separator, 6},
     {L"1234,567", numeral_errc::misplaced_separator, 5},
@@ -297,7 +302,10 @@ constexpr rejected_case rejected[] = {
     {L"1,2천", numeral_errc::incomplete, 4},
     // Values of 10^24 or more: at the digit that makes them so.
     {L"1000000000000000000000000", numeral_errc::too_large, 25},
-    {L"1,000,000,000,000,000,000,000,000", numeral_errc::too_large, 33},
+    // A separator after 22 or more digits: three more would make 25.
+    {L"1,000,000,000,000,000,000,000,000", numeral_errc::too_large, 30},
+    {L"999,999,999,999,999,999,999,999,", numeral_errc::too_large, 32},
+    {L"10,000,000,000,000,000,000,000,", numeral_errc::too_large, 31},
     {L"99999999999999999999999999999", numeral_errc::too_large, 25},
 };
 
@@ -485,6 +493,50 @@ TEST(parse_numeral_property, agrees_with_the_exact_walk_on_every_short_hangul_te
   EXPECT_EQ(texts.failures, 0);
   // A good share are numerals, so the comparison is not vacuous.
   EXPECT_GT(texts.accepted, 10'000);
+}
+
+// A text that the parser says ends too soon must be the start of a numeral:
+// otherwise some character of it already could not belong to one. The
+// endings cover every way a text can end too soon: nothing yet, 하
+// without 나, a separator without its three digits.
+TEST(parse_numeral_property, every_text_that_ends_too_soon_can_still_become_a_numeral) {
+  constexpr std::wstring_view alphabet = L"109,만천하나 ";
+  constexpr std::array<std::wstring_view, 5> endings = {L"일", L"나", L"0", L"00", L"000"};
+  int failures = 0;
+  long unfinished = 0;
+  std::vector<std::size_t> digits;  // the text, as indexes into the alphabet
+  for (;;) {
+    std::wstring text;
+    for (const std::size_t d : digits) {
+      text += alphabet[d];
+    }
+    const parse_result r = parse_numeral(text);
+    if (!r && r.position == text.size() + 1) {
+      ++unfinished;
+      bool completes = false;
+      for (const std::wstring_view ending : endings) {
+        completes = completes || static_cast<bool>(parse_numeral(text + std::wstring(ending)));
+      }
+      if (!completes && ++failures <= 10) {
+        ADD_FAILURE() << described(text, r) << ", and no ending makes it a numeral";
+      }
+    }
+    // The next text, all of one length before any longer one.
+    std::size_t i = 0;
+    for (; i < digits.size() && digits[i] == alphabet.size() - 1; ++i) {
+      digits[i] = 0;
+    }
+    if (i == digits.size()) {
+      if (digits.size() == 6) {
+        break;
+      }
+      digits.push_back(0);
+    } else {
+      ++digits[i];
+    }
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(unfinished, 1'000);
 }
 
 // A random numeral of Hangul and whitespace, built from groups so that most

@@ -403,6 +403,14 @@ class strict_parser {
     if (arabic_closed_ || !placed) {
       return numeral_errc::misplaced_separator;
     }
+    // Three more digits must follow, so the separator is already too many
+    // where they would make the group or the number too large.
+    if (large_below_ != no_large_unit && arabic_digits_ != 1) {
+      return numeral_errc::group_too_large;
+    }
+    if (arabic_digits_ + 3 > most_digits) {
+      return numeral_errc::too_large;
+    }
     since_separator_ = 0;
     return numeral_errc::ok;
   }
