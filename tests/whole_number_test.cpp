@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "korean_numeral.h"
 #include "u128_reference.h"
@@ -235,6 +236,26 @@ TEST(whole_number, agrees_with_128_bit_arithmetic) {
     const u128 w = random_value(random);
     ASSERT_EQ(n < from_u128(w), v < w);
     ASSERT_EQ(n == from_u128(w), v == w);
+  }
+}
+
+// The number of digits can only change at a power of two (a new bit) or at
+// a power of ten (a new digit): checking both sides of each checks every
+// value below 2^64.
+TEST(whole_number, writes_every_length_at_every_power_of_two_and_ten) {
+  std::vector<std::uint64_t> values;
+  for (int b = 0; b < 64; ++b) {
+    values.push_back(std::uint64_t{1} << b);
+  }
+  for (std::uint64_t power = 1; power <= 1'000'000'000'000'000'000U; power *= 10) {
+    values.push_back(power);
+    values.push_back(power * 10 - 1 > power ? power * 10 - 1 : power);
+  }
+  values.push_back(~std::uint64_t{0});
+  for (const std::uint64_t v : values) {
+    for (const std::uint64_t x : {v - 1, v, v + 1}) {
+      ASSERT_EQ(decimal(x), reference_decimal(u128{x}));
+    }
   }
 }
 

@@ -34,16 +34,43 @@ constexpr std::array<char, 200> make_digit_pairs() {
 
 constexpr std::array<char, 200> digit_pairs = make_digit_pairs();
 
-std::size_t decimal_length(std::uint64_t x) noexcept {
-  std::size_t length = 1;
-  for (std::uint64_t bound = 10; length < 20 && x >= bound; bound *= 10) {
-    ++length;
+// 10^0 to 10^19, the powers of ten a uint64_t holds.
+constexpr std::array<std::uint64_t, 20> make_powers_of_ten() {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
   }
-  return length;
+  return powers;
 }
 
-// Writes the `length` lowest decimal digits of `x` ending just before `end`.
+constexpr std::array<std::uint64_t, 20> powers_of_ten = make_powers_of_ten();
+
+// The number of decimal digits of x. For y = x | 1 (which has as many
+// digits as x, 0 included) of b bits, t = b x 1233 / 4096 (1233 / 4096 lies
+// just below log10 2) is floor(log10(y)) or one more, and y < 10^t tells
+// which. The tests check every power of two and of ten, where the answer
+// can change.
+std::size_t decimal_length(std::uint64_t x) noexcept {
+  const std::uint64_t y = x | 1;
+  const auto bits = static_cast<std::size_t>(std::bit_width(y));
+  const std::size_t t = bits * 1233 >> 12;
+  return t + (y >= powers_of_ten[t] ? 1 : 0);
+}
+
+// Writes the `length` lowest decimal digits of `x` ending just before `end`,
+// four at a time while it can: one division by 10^4, then two by 100 on a
+// number below 10^4, which compilers turn into multiplications.
 void write_digits(std::uint64_t x, char* end, std::size_t length) noexcept {
+  while (length >= 4) {
+    const auto four = static_cast<std::uint32_t>(x % 10000);
+    x /= 10000;
+    end -= 4;
+    std::memcpy(end, &digit_pairs[2 * (four / 100)], 2);
+    std::memcpy(end + 2, &digit_pairs[2 * (four % 100)], 2);
+    length -= 4;
+  }
   while (length >= 2) {
     end -= 2;
     std::memcpy(end, &digit_pairs[2 * (x % 100)], 2);
