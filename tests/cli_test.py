@@ -355,7 +355,21 @@ class InterruptionTest(unittest.TestCase):
         return subprocess.Popen([ARGS.program, *args], stdin=subprocess.PIPE,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, **popen)
 
+    def wait_for_handler(self, child):
+        # A signal sent before the preloaded handler is installed would end
+        # the program: wait until the kernel shows SIGUSR1 as caught.
+        caught = 1 << (signal.SIGUSR1 - 1)
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            with open(f"/proc/{child.pid}/status", encoding="ascii") as status:
+                for line in status:
+                    if line.startswith("SigCgt:") and int(line.split()[1], 16) & caught:
+                        return
+            time.sleep(0.001)
+        self.fail("the interrupting handler was never installed")
+
     def interrupt(self, child, times=20):
+        self.wait_for_handler(child)
         for _ in range(times):
             time.sleep(0.01)
             child.send_signal(signal.SIGUSR1)
