@@ -244,6 +244,7 @@ TEST(whole_number, agrees_with_128_bit_arithmetic) {
 // value below 2^64.
 TEST(whole_number, writes_every_length_at_every_power_of_two_and_ten) {
   std::vector<std::uint64_t> values;
+  values.reserve(64 + 2 * 20 + 1);
   for (int b = 0; b < 64; ++b) {
     values.push_back(std::uint64_t{1} << b);
   }

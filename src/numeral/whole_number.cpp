@@ -64,7 +64,7 @@ std::size_t decimal_length(std::uint64_t x) noexcept {
 // number below 10^4, which compilers turn into multiplications.
 void write_digits(std::uint64_t x, char* end, std::size_t length) noexcept {
   while (length >= 4) {
-    const auto four = static_cast<std::uint32_t>(x % 10000);
+    const std::size_t four = x % 10000;
     x /= 10000;
     end -= 4;
     std::memcpy(end, &digit_pairs[2 * (four / 100)], 2);
