@@ -20,6 +20,7 @@
 
 #include "korean_numeral.h"
 #include "strict_tokens.h"
+#include "utf8_walk.h"
 
 namespace korean_numeral::detail {
 
@@ -74,7 +75,9 @@ struct group_step {
   std::uint32_t set_limits = 0;
   std::uint32_t digit = 0;                       // becomes the pending digit
   std::uint32_t keep_pending = 0;                // all ones for a space only
-  std::uint32_t small_worth = 0;                 // 10^p for a small unit
+  // What a small unit 10^p adds to the group, by pending digit d (0 for
+  // none): d x 10^p, or 10^p where there is none (a bare unit counts once).
+  std::array<std::uint32_t, 10> small_terms{};
   std::uint32_t keep_group = ~std::uint32_t{0};  // 0 for a large unit
   std::uint64_t low_worth = 0;                   // 10000^q for a large unit
 };
@@ -93,7 +96,10 @@ constexpr group_step group_step_for(token t) noexcept {
       step.needs = plus_one + (std::uint32_t{t.number} << 8);
       step.keep_limits = 0xFF'80'80;
       step.set_limits = std::uint32_t{t.number} << 8 | 2;
-      step.small_worth = small_worths[t.number];
+      step.small_terms[0] = small_worths[t.number];
+      for (std::uint32_t d = 1; d < 10; ++d) {
+        step.small_terms[d] = d * small_worths[t.number];
+      }
       break;
     case token_kind::large_unit:
       if (high_worths[t.number] == 0) {
@@ -139,12 +145,15 @@ struct group_state {
   // Hangul digit, a unit up to 조 or a space that fits the group: true
   // then; false, changing nothing, otherwise.
   [[gnu::always_inline]] bool take_in_group(token_code code) noexcept {
-    const group_step& s = group_steps[code];
+    return take_in_group(group_steps[code]);
+  }
+
+  // The same for the character whose step is `s`.
+  [[gnu::always_inline]] bool take_in_group(const group_step& s) noexcept {
     if (((limits - s.needs) & limit_guards) != limit_guards) {
       return false;
     }
-    // A bare unit counts once.
-    group += (pending + (pending == 0 ? 1 : 0)) * s.small_worth;
+    group += s.small_terms[pending];
     const std::uint64_t closing = group + pending;
     low += (closing + (closing == 0 ? 1 : 0)) * s.low_worth;
     group &= s.keep_group;
@@ -486,6 +495,62 @@ class strict_parser {
   std::uint64_t scale_ = small_power(leading_digits);
 };
 
+// The group steps of the numeral syllables by their slot in the syllable
+// hash (see numeral_syllable_table), each with the bytes that must match:
+// a slot's bytes and step are those of the syllable in its entry, so
+// `bytes == v` holds exactly where v is that syllable.
+struct syllable_group_step {
+  std::uint32_t bytes = 0;
+  group_step step;
+};
+
+constexpr std::array<syllable_group_step, numeral_syllable_table::slots>
+make_syllable_group_steps() noexcept {
+  std::array<syllable_group_step, numeral_syllable_table::slots> steps{};
+  for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+    const std::uint32_t entry = numeral_syllables.entries()[slot];
+    steps[slot] = syllable_group_step{entry & numeral_syllable_table::bytes_mask,
+                                      group_steps[entry >> 24]};
+  }
+  return steps;
+}
+
+inline constexpr std::array<syllable_group_step, numeral_syllable_table::slots>
+    syllable_group_steps = make_syllable_group_steps();
+
+// Readers of other texts take every character through next().
+template <typename Codes>
+void take_group_syllables(Codes& /*codes*/, group_state& /*state*/,
+                          std::size_t& /*position*/) noexcept {}
+
+// Takes the numeral syllables at the reader's position that fit the group
+// and counts them in `position`. This is the common case, read without
+// next()'s checks for the end of the text: four bytes at a time, while they
+// are there, the loop's only test of the position being against the last
+// syllable that can be read so.
+inline void take_group_syllables(utf8_codes& codes, group_state& state,
+                                 std::size_t& position) noexcept {
+  const auto take = [&state](std::uint32_t v) noexcept {
+    const syllable_group_step& s = syllable_group_steps[numeral_syllable_table::slot(v)];
+    return s.bytes == v && state.take_in_group(s.step);
+  };
+  const char* const start = codes.position;
+  const std::ptrdiff_t bytes = codes.end - start;
+  const char* const stop = bytes >= 4 ? start + (bytes - 1) / 3 * 3 : start;
+  const char* p = start;
+  while (p != stop && take(leading_three_bytes(p))) {
+    p += 3;
+  }
+  // A syllable that ends the text is read alone.
+  if (p == stop && codes.end - p == 3 &&
+      take(three_bytes(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]),
+                       static_cast<unsigned char>(p[2])))) {
+    p += 3;
+  }
+  position += static_cast<std::size_t>(p - start) / 3;
+  codes.position = p;
+}
+
 // Reads `codes`, a reader of token codes with at_end() and next() (see
 // strict_tokens.h), and counts the characters they stand for.
 template <typename Codes>
@@ -493,7 +558,11 @@ parse_result parse_strictly(Codes codes) noexcept {
   strict_parser parser;
   group_state state;
   std::size_t position = 0;
-  while (!codes.at_end()) {
+  for (;;) {
+    take_group_syllables(codes, state, position);
+    if (codes.at_end()) {
+      break;
+    }
     ++position;
     const token_code code = codes.next();
     if (!state.take_in_group(code)) {
