@@ -230,6 +230,28 @@ TEST(utf8_walks, read_the_200th_character_when_it_is_a_syllable) {
   }
 }
 
+TEST(utf8_walks, agree_where_two_syllables_meet_near_2_53) {
+  // A total just below 2^53, then every three numeral syllables (and
+  // spaces), after prefixes of both parities: whichever syllable of a pair
+  // reaches 2^53, and two large units in a row, at either place in a pair.
+  const std::string_view syllables[] = {"일", "이", "구", "십", "백", "천", "만",
+                                        "억", "조", "경", "해", " "};
+  const std::string_view prefixes[] = {"구천칠조천구백구십이억오천사백칠십사", "구천칠조천구백구십이억오천사백칠십사만",
+                                       "구천칠조천구백구십이억오천사백칠십사만구백구십",
+                                       "구천칠조천구백구십이억오천사백칠십사만구백구십일"};
+  int wrong = 0;
+  for (const std::string_view prefix : prefixes) {
+    for (const std::string_view a : syllables) {
+      for (const std::string_view b : syllables) {
+        for (const std::string_view c : syllables) {
+          wrong += disagreements(std::string(prefix) + std::string(a) + std::string(b) + std::string(c));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 class utf8_walk_path_test : public testing::TestWithParam<detail::utf8_walk_path> {};
 
 TEST_P(utf8_walk_path_test, hands_over_to_doubles_exactly_where_the_total_reaches_2_53) {

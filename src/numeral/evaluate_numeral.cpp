@@ -1,6 +1,7 @@
 #include "integer_walk.h"
 #include "korean_numeral.h"
 #include "numeral_text.h"
+#include "syllable_pairs.h"
 #include "utf8_walk.h"
 
 namespace korean_numeral {
@@ -13,10 +14,10 @@ double evaluate_numeral(std::wstring_view text) noexcept {
   return detail::evaluate_text(detail::wide_view_text{text.data(), text.data() + text.size()});
 }
 
-// The scalar walk, inlined: for a short numeral the call costs as much as
+// The paired walk, inlined: for a short numeral the call costs as much as
 // the walk.
 double evaluate_numeral_utf8(std::string_view text) noexcept {
-  return detail::evaluate_utf8(text.data(), text.data() + text.size(), detail::scalar_syllables{});
+  return detail::evaluate_utf8(text.data(), text.data() + text.size(), detail::paired_syllables{});
 }
 
 }  // namespace korean_numeral

@@ -1,9 +1,10 @@
 // The UTF-8 walks one by one, for the tests and benchmarks; the library's
-// own functions inline the scalar walk.
+// own functions inline the paired walk.
 #include "utf8_walks.h"
 
 #include "integer_walk.h"
 #include "numeral_text.h"
+#include "syllable_pairs.h"
 #include "utf8_walk.h"
 
 namespace korean_numeral::detail {
@@ -18,6 +19,10 @@ double evaluate_utf8_reader(std::string_view text) noexcept {
 
 double evaluate_utf8_scalar(std::string_view text) noexcept {
   return evaluate_utf8(text.data(), text.data() + text.size(), scalar_syllables{});
+}
+
+double evaluate_utf8_paired(std::string_view text) noexcept {
+  return evaluate_utf8(text.data(), text.data() + text.size(), paired_syllables{});
 }
 
 }  // namespace korean_numeral::detail

@@ -1,6 +1,6 @@
 // The ways the library walks UTF-8 text, each callable on its own, so that
 // tests can hold them to the same results and benchmarks can time them.
-// evaluate_numeral_utf8 is the scalar walk. Built for the tests and the
+// evaluate_numeral_utf8 is the paired walk. Built for the tests and the
 // benchmark only (korean_numeral_internal).
 #pragma once
 
@@ -18,6 +18,8 @@ double evaluate_utf8_decoded(std::string_view text) noexcept;
 double evaluate_utf8_reader(std::string_view text) noexcept;
 // Numeral syllables recognised by a perfect hash of their bytes.
 double evaluate_utf8_scalar(std::string_view text) noexcept;
+// The same, two numeral syllables to a step.
+double evaluate_utf8_paired(std::string_view text) noexcept;
 
 struct utf8_walk_path {
   const char* name;
@@ -28,6 +30,7 @@ inline constexpr std::array utf8_walk_paths = {
     utf8_walk_path{"decoded", evaluate_utf8_decoded},
     utf8_walk_path{"reader", evaluate_utf8_reader},
     utf8_walk_path{"scalar", evaluate_utf8_scalar},
+    utf8_walk_path{"paired", evaluate_utf8_paired},
 };
 
 }  // namespace korean_numeral::detail
