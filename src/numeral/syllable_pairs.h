@@ -218,7 +218,7 @@ static_assert(every_pair_follows_its_steps(),
     const std::size_t a = numeral_syllable_table::slot(last);
     if (slot_bytes[a] == last && state.take(slot_step(a))) {
       position = end;
-      read = n + 2;
+      read = n + 1;
       return true;
     }
   } else if (left == 6 && n + 2 <= max_numeral_chars) {
@@ -229,7 +229,7 @@ static_assert(every_pair_follows_its_steps(),
     if (slot_bytes[a] == first && slot_bytes[b] == second &&
         take_pair(state, pair_steps[a * numeral_syllable_table::slots + b])) {
       position = end;
-      read = n + 1;
+      read = n + 2;
       return true;
     }
   }
