@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "strict_tokens.h"
 
@@ -63,6 +64,57 @@ TEST(strict_parser, takes_a_group_in_straight_lines_as_the_general_path_does) {
               if (is_group_token(detail::token_meanings[code])) {
                 EXPECT_NE(out.error, numeral_errc::ok) << where;
               }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(taken, 1000);
+}
+
+TEST(strict_parser, takes_two_syllables_at_once_as_it_takes_them_one_by_one) {
+  // Every pair of numeral syllables in the syllable hash's slots, from
+  // every state of a group of Hangul and from outside one.
+  const auto& entries = detail::numeral_syllables.entries();
+  std::vector<std::uint32_t> all_limits = {detail::limit_guards};
+  for (const bool pending : {false, true}) {
+    for (std::uint8_t small_below = 0; small_below <= 4; ++small_below) {
+      for (std::uint8_t large_below = 0; large_below <= 6; ++large_below) {
+        all_limits.push_back(detail::group_limits(pending, small_below, large_below));
+      }
+    }
+  }
+  int taken = 0;
+  for (std::size_t a = 0; a < detail::numeral_syllable_table::slots; ++a) {
+    for (std::size_t b = 0; b < detail::numeral_syllable_table::slots; ++b) {
+      const detail::token first = detail::token_meanings[entries[a] >> 24];
+      const detail::token second = detail::token_meanings[entries[b] >> 24];
+      const bool both_large = first.kind == detail::token_kind::large_unit &&
+                              second.kind == detail::token_kind::large_unit;
+      const detail::group_pair_step& pair =
+          detail::group_pairs[a * detail::numeral_syllable_table::slots + b];
+      for (const std::uint32_t limits : all_limits) {
+        const bool has_pending = (limits & 0xFF) == 0x81;
+        for (std::uint32_t pending = has_pending ? 1 : 0; pending <= (has_pending ? 9U : 0U);
+             ++pending) {
+          for (const std::uint32_t group : {0U, 7U, 2000U}) {
+            const detail::group_state before{group, pending, limits, 12'3456'7890};
+            detail::group_state paired = before;
+            detail::group_state single = before;
+            const bool pair_fits = paired.take_pair(pair);
+            const bool singles_fit = single.take_in_group(static_cast<detail::token_code>(entries[a] >> 24)) &&
+                                     single.take_in_group(static_cast<detail::token_code>(entries[b] >> 24));
+            const std::string where = "slots " + std::to_string(a) + " and " + std::to_string(b) +
+                                      ", limits " + std::to_string(limits) + ", pending " +
+                                      std::to_string(pending) + ", group " + std::to_string(group);
+            if (pair_fits) {
+              ++taken;
+              EXPECT_TRUE(singles_fit) << where;
+              EXPECT_TRUE(same_state(paired, single)) << where;
+            } else {
+              EXPECT_TRUE(same_state(paired, before)) << where;
+              EXPECT_TRUE(!singles_fit || both_large) << where;
             }
           }
         }

@@ -132,6 +132,25 @@ constexpr group_step_table make_group_steps() noexcept {
 
 inline constexpr group_step_table group_steps = make_group_steps();
 
+// How two numeral syllables in a row change a group of Hangul where both
+// fit, composed from their steps (see make_group_pair): the group takes
+// terms[pending], the closing sum is the group plus closing_add, and the
+// group left is (group & keep_group) + group_after. `needs` tests both
+// syllables' fit on the limits before the first. Pairs with a space, with
+// a token take_in_group never takes, or of two large units never fit, and
+// go one at a time.
+struct group_pair_step {
+  std::uint32_t needs = 0x80'01'01;
+  std::uint32_t keep_limits = ~std::uint32_t{0};
+  std::uint32_t set_limits = 0;
+  std::array<std::uint32_t, 10> terms{};
+  std::uint32_t closing_add = 0;
+  std::uint32_t keep_group = ~std::uint32_t{0};
+  std::uint32_t group_after = 0;
+  std::uint32_t digit = 0;
+  std::uint64_t low_worth = 0;
+};
+
 // The part of the state that take_in_group changes, apart from the rest,
 // so that the reading loop keeps it in registers.
 struct group_state {
@@ -158,6 +177,21 @@ struct group_state {
     low += (closing + (closing == 0 ? 1 : 0)) * s.low_worth;
     group &= s.keep_group;
     pending = (pending & s.keep_pending) | s.digit;
+    limits = (limits & s.keep_limits) | s.set_limits;
+    return true;
+  }
+
+  // The same for two syllables at once: what take_in_group does for both
+  // in turn, where both fit; false, changing nothing, otherwise.
+  [[gnu::always_inline]] bool take_pair(const group_pair_step& s) noexcept {
+    if (((limits - s.needs) & limit_guards) != limit_guards) {
+      return false;
+    }
+    group += s.terms[pending];
+    const std::uint64_t closing = group + s.closing_add;
+    low += (closing + (closing == 0 ? 1 : 0)) * s.low_worth;
+    group = (group & s.keep_group) + s.group_after;
+    pending = s.digit;
     limits = (limits & s.keep_limits) | s.set_limits;
     return true;
   }
@@ -518,6 +552,89 @@ make_syllable_group_steps() noexcept {
 inline constexpr std::array<syllable_group_step, numeral_syllable_table::slots>
     syllable_group_steps = make_syllable_group_steps();
 
+// The pair step of the tokens `first` and `second` (see group_pair_step).
+//
+// Both fit exactly when, byte by byte, the limits meet the first's need
+// and, in the bytes the first keeps, the second's need too: in the bytes
+// the first sets, the second's need is met or not whatever the limits
+// were. After the first the pending digit is its digit (0 after a unit),
+// so the second's term is fixed:
+//  - a digit first (nothing pending before it): the second's term for that
+//    digit, the digit itself counted in the closing sum;
+//  - a small unit first: its term by pending digit plus the second's term
+//    for none;
+//  - a large unit first (the second not): the closing sum is the group
+//    and the pending digit, as the unit alone takes it, and the second's
+//    term for none starts the new group.
+constexpr group_pair_step make_group_pair(token first, token second) noexcept {
+  const group_step a = group_step_for(first);
+  const group_step b = group_step_for(second);
+  group_pair_step pair;
+  if (first.kind == token_kind::space || second.kind == token_kind::space ||
+      (first.kind == token_kind::large_unit && second.kind == token_kind::large_unit)) {
+    return pair;
+  }
+  std::uint32_t needs = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t need_a = a.needs >> shift & 0xFF;
+    const std::uint32_t need_b = b.needs >> shift & 0xFF;
+    if ((a.keep_limits >> shift & 0xFF) == 0xFF) {
+      needs |= (need_a > need_b ? need_a : need_b) << shift;
+    } else if ((a.set_limits >> shift & 0x7F) < need_b) {
+      return pair;  // the second never fits after the first
+    } else {
+      needs |= need_a << shift;
+    }
+  }
+  pair.needs = needs;
+  pair.keep_limits = a.keep_limits & b.keep_limits;
+  pair.set_limits = (a.set_limits & b.keep_limits) | b.set_limits;
+  pair.digit = b.digit;
+  switch (first.kind) {
+    case token_kind::hangul_digit:
+      pair.terms.fill(b.small_terms[a.digit]);
+      pair.closing_add = a.digit;
+      pair.keep_group = b.keep_group;
+      pair.low_worth = b.low_worth;
+      break;
+    case token_kind::small_unit:
+      for (std::size_t d = 0; d < pair.terms.size(); ++d) {
+        pair.terms[d] = a.small_terms[d] + b.small_terms[0];
+      }
+      pair.keep_group = b.keep_group;
+      pair.low_worth = b.low_worth;
+      break;
+    default:  // a large unit
+      for (std::uint32_t d = 0; d < 10; ++d) {
+        pair.terms[d] = d;
+      }
+      pair.keep_group = 0;
+      pair.group_after = b.small_terms[0];
+      pair.low_worth = a.low_worth;
+      break;
+  }
+  return pair;
+}
+
+// The pair steps by the slots of the two syllables' bytes in the syllable
+// hash: the pair of slots a and b at a x 32 + b.
+using group_pair_table =
+    std::array<group_pair_step, numeral_syllable_table::slots * numeral_syllable_table::slots>;
+
+constexpr group_pair_table make_group_pairs() noexcept {
+  group_pair_table pairs{};
+  const auto& entries = numeral_syllables.entries();
+  for (std::size_t a = 0; a < numeral_syllable_table::slots; ++a) {
+    for (std::size_t b = 0; b < numeral_syllable_table::slots; ++b) {
+      pairs[a * numeral_syllable_table::slots + b] =
+          make_group_pair(token_meanings[entries[a] >> 24], token_meanings[entries[b] >> 24]);
+    }
+  }
+  return pairs;
+}
+
+inline constexpr group_pair_table group_pairs = make_group_pairs();
+
 // Readers of other texts take every character through next().
 template <typename Codes>
 void take_group_syllables(Codes& /*codes*/, group_state& /*state*/,
@@ -528,27 +645,70 @@ void take_group_syllables(Codes& /*codes*/, group_state& /*state*/,
 // next()'s checks for the end of the text: four bytes at a time, while they
 // are there, the loop's only test of the position being against the last
 // syllable that can be read so.
-inline void take_group_syllables(utf8_codes& codes, group_state& state,
-                                 std::size_t& position) noexcept {
-  const auto take = [&state](std::uint32_t v) noexcept {
-    const syllable_group_step& s = syllable_group_steps[numeral_syllable_table::slot(v)];
-    return s.bytes == v && state.take_in_group(s.step);
+[[gnu::always_inline]] inline void take_group_syllables(utf8_codes& codes, group_state& taken,
+                                                        std::size_t& position) noexcept {
+  group_state state = taken;  // in registers while the loops run
+  const auto at = [](std::uint32_t v) noexcept -> const syllable_group_step& {
+    return syllable_group_steps[numeral_syllable_table::slot(v)];
+  };
+  const auto pair_at = [](std::uint32_t first, std::uint32_t second) noexcept
+      -> const group_pair_step& {
+    return group_pairs[numeral_syllable_table::slot(first) * numeral_syllable_table::slots +
+                       numeral_syllable_table::slot(second)];
+  };
+  const auto last_three = [](const char* p) noexcept {
+    return three_bytes(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]),
+                       static_cast<unsigned char>(p[2]));
   };
   const char* const start = codes.position;
-  const std::ptrdiff_t bytes = codes.end - start;
-  const char* const stop = bytes >= 4 ? start + (bytes - 1) / 3 * 3 : start;
+  const char* const end = codes.end;
   const char* p = start;
-  while (p != stop && take(leading_three_bytes(p))) {
-    p += 3;
+  // Two syllables a step while seven bytes are there (two four-byte loads);
+  // one where the second is not a numeral syllable or the two do not both
+  // fit; the text's last one or two syllables read without going past it.
+  if (end - p > 6) {
+    const char* const fast_end = end - 6;
+    while (p < fast_end) {
+      const std::uint32_t first = leading_three_bytes(p);
+      const std::uint32_t second = leading_three_bytes(p + 3);
+      const syllable_group_step& s = at(first);
+      if (s.bytes != first) {
+        break;
+      }
+      if (at(second).bytes == second && state.take_pair(pair_at(first, second))) {
+        p += 6;
+        continue;
+      }
+      if (!state.take_in_group(s.step)) {
+        break;
+      }
+      p += 3;
+    }
   }
-  // A syllable that ends the text is read alone.
-  if (p == stop && codes.end - p == 3 &&
-      take(three_bytes(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]),
-                       static_cast<unsigned char>(p[2])))) {
+  for (;;) {
+    const std::ptrdiff_t left = end - p;
+    if (left == 6) {
+      const std::uint32_t first = leading_three_bytes(p);
+      const std::uint32_t second = last_three(p + 3);
+      if (at(first).bytes == first && at(second).bytes == second &&
+          state.take_pair(pair_at(first, second))) {
+        p += 6;
+        break;
+      }
+    }
+    if (left < 3) {
+      break;
+    }
+    const std::uint32_t v = left == 3 ? last_three(p) : leading_three_bytes(p);
+    const syllable_group_step& s = at(v);
+    if (s.bytes != v || !state.take_in_group(s.step)) {
+      break;
+    }
     p += 3;
   }
   position += static_cast<std::size_t>(p - start) / 3;
   codes.position = p;
+  taken = state;
 }
 
 // Reads `codes`, a reader of token codes with at_end() and next() (see
