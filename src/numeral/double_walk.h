@@ -84,18 +84,25 @@ struct double_state {
   }
 };
 
-// Goes on with the walk at `c`, the character at `position` that `text` has
-// just given, from the state `from`; `previous` is the character before `c`.
-template <typename Text>
-double continue_in_doubles(Text& text, char32_t previous, char32_t c, std::size_t position,
-                           const double_state& from) noexcept {
-  double_state state = from;
+// Goes on with a walk at `c`, the character at `position` that `text` has
+// just given, from `state`, a state whose take() never refuses; `previous`
+// is the character before `c`. Gives the state's value at the end.
+template <typename State, typename Text>
+auto continue_walk(Text& text, char32_t previous, char32_t c, std::size_t position,
+                   State state) noexcept {
   for (std::size_t i = position; c != 0; ++i) {
     state.take(index_after(previous, c));
     previous = c;
     c = i + 1 < max_numeral_chars ? text.next() : 0;
   }
   return state.value();
+}
+
+// The same in double arithmetic.
+template <typename Text>
+double continue_in_doubles(Text& text, char32_t previous, char32_t c, std::size_t position,
+                           const double_state& from) noexcept {
+  return continue_walk(text, previous, c, position, from);
 }
 
 template <typename Text>

@@ -101,13 +101,7 @@ template <typename Text>
 [[gnu::noinline]] whole_number continue_exactly(Text& text, char32_t previous, char32_t c,
                                                 std::size_t position,
                                                 const integer_state& from) noexcept {
-  exact_state state(from);
-  for (std::size_t i = position; c != 0; ++i) {
-    state.take(index_after(previous, c));
-    previous = c;
-    c = i + 1 < max_numeral_chars ? text.next() : 0;
-  }
-  return state.value();
+  return continue_walk(text, previous, c, position, exact_state(from));
 }
 
 // The exact value of `text`. Inlined into each caller, as the integer walk
