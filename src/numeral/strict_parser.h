@@ -642,9 +642,8 @@ void take_group_syllables(Codes& /*codes*/, group_state& /*state*/,
 
 // Takes the numeral syllables at the reader's position that fit the group
 // and counts them in `position`. This is the common case, read without
-// next()'s checks for the end of the text: four bytes at a time, while they
-// are there, the loop's only test of the position being against the last
-// syllable that can be read so.
+// next()'s checks for the end of the text: the fast loop's only test of the
+// position is against the last place where seven bytes are left.
 [[gnu::always_inline]] inline void take_group_syllables(utf8_codes& codes, group_state& taken,
                                                         std::size_t& position) noexcept {
   group_state state = taken;  // in registers while the loops run
