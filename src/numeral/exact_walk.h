@@ -104,23 +104,17 @@ template <typename Text>
   return continue_walk(text, previous, c, position, exact_state(from));
 }
 
-// The exact value of `text`. Inlined into each caller, as the integer walk
-// is, and the same loop as that walk's until a total reaches 2^53.
+// The exact value of `text`: the integer walk until a total reaches 2^53,
+// then on in 128 bits.
 template <typename Text>
 [[gnu::always_inline]] inline whole_number evaluate_text_exactly(Text text) noexcept {
-  integer_state state;
-  char32_t previous = 0;
-  for (std::size_t i = 0; i < max_numeral_chars; ++i) {
-    const char32_t c = text.next();
-    if (c == 0) {
-      break;
-    }
-    if (!state.take(integer_steps[index_after(previous, c)])) [[unlikely]] {
-      return continue_exactly(text, previous, c, i, state);
-    }
-    previous = c;
-  }
-  return exact_value(state);
+  return walk_in_integers(
+      text,
+      [](Text& rest, char32_t previous, char32_t c, std::size_t position,
+         integer_state state) noexcept {
+        return continue_exactly(rest, previous, c, position, state);
+      },
+      [](integer_state state) noexcept { return exact_value(state); });
 }
 
 }  // namespace korean_numeral::detail

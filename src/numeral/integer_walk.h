@@ -214,10 +214,14 @@ constexpr bool every_step_follows_definition() noexcept {
 static_assert(every_step_follows_definition(),
               "each integer step does what the definition does for its kind of character");
 
-// The value of `text`, as the double walk gives it. Inlined into each
-// caller: for a short numeral the call costs as much as the walk.
-template <typename Text>
-[[gnu::always_inline]] inline double evaluate_text(Text text) noexcept {
+// The integer walk over `text`: finish(state) at its end, or, at the
+// character c whose step would take the total to 2^53, the walk's
+// continuation go_on(text, previous, c, position, state), which goes on from
+// c as its own arithmetic does. Inlined into each caller: for a short
+// numeral the call costs as much as the walk.
+template <typename Text, typename GoOn, typename Finish>
+[[gnu::always_inline]] inline auto walk_in_integers(Text text, GoOn go_on,
+                                                    Finish finish) noexcept {
   integer_state state;
   char32_t previous = 0;
   for (std::size_t i = 0; i < max_numeral_chars; ++i) {
@@ -226,11 +230,23 @@ template <typename Text>
       break;
     }
     if (!state.take(integer_steps[index_after(previous, c)])) [[unlikely]] {
-      return continue_in_doubles(text, previous, c, i, state.in_doubles());
+      return go_on(text, previous, c, i, state);
     }
     previous = c;
   }
-  return state.value();
+  return finish(state);
+}
+
+// The value of `text`, as the double walk gives it.
+template <typename Text>
+[[gnu::always_inline]] inline double evaluate_text(Text text) noexcept {
+  return walk_in_integers(
+      text,
+      [](Text& rest, char32_t previous, char32_t c, std::size_t position,
+         integer_state state) noexcept {
+        return continue_in_doubles(rest, previous, c, position, state.in_doubles());
+      },
+      [](integer_state state) noexcept { return state.value(); });
 }
 
 }  // namespace korean_numeral::detail
