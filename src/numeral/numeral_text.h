@@ -48,9 +48,7 @@ struct utf8_decoded_text {
 // bytes with one check, and only other bytes go to the general decoder.
 inline char32_t next_utf8(const char*& position, const char* end) noexcept {
   if (end - position >= 3) {
-    const std::uint32_t v = three_bytes(static_cast<unsigned char>(position[0]),
-                                        static_cast<unsigned char>(position[1]),
-                                        static_cast<unsigned char>(position[2]));
+    const std::uint32_t v = three_bytes_at(position);
     if (is_hangul_syllable_utf8(v)) [[likely]] {
       position += 3;
       return code_point_of_three_bytes(v);

@@ -655,10 +655,6 @@ void take_group_syllables(Codes& /*codes*/, group_state& /*state*/,
     return group_pairs[numeral_syllable_table::slot(first) * numeral_syllable_table::slots +
                        numeral_syllable_table::slot(second)];
   };
-  const auto last_three = [](const char* p) noexcept {
-    return three_bytes(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]),
-                       static_cast<unsigned char>(p[2]));
-  };
   const char* const start = codes.position;
   const char* const end = codes.end;
   const char* p = start;
@@ -688,7 +684,7 @@ void take_group_syllables(Codes& /*codes*/, group_state& /*state*/,
     const std::ptrdiff_t left = end - p;
     if (left == 6) {
       const std::uint32_t first = leading_three_bytes(p);
-      const std::uint32_t second = last_three(p + 3);
+      const std::uint32_t second = three_bytes_at(p + 3);
       if (at(first).bytes == first && at(second).bytes == second &&
           state.take_pair(pair_at(first, second))) {
         p += 6;
@@ -698,7 +694,7 @@ void take_group_syllables(Codes& /*codes*/, group_state& /*state*/,
     if (left < 3) {
       break;
     }
-    const std::uint32_t v = left == 3 ? last_three(p) : leading_three_bytes(p);
+    const std::uint32_t v = left == 3 ? three_bytes_at(p) : leading_three_bytes(p);
     const syllable_group_step& s = at(v);
     if (s.bytes != v || !state.take_in_group(s.step)) {
       break;

@@ -143,9 +143,7 @@ struct utf8_codes {
     const std::ptrdiff_t left = end - position;
     if (left >= 3) {
       const std::uint32_t v = left >= 4 ? leading_three_bytes(position)
-                                        : three_bytes(static_cast<unsigned char>(position[0]),
-                                                      static_cast<unsigned char>(position[1]),
-                                                      static_cast<unsigned char>(position[2]));
+                                        : three_bytes_at(position);
       const std::uint32_t entry = numeral_syllables.entry(v);
       if ((entry & numeral_syllable_table::bytes_mask) == v) [[likely]] {
         position += 3;

@@ -208,13 +208,9 @@ static_assert(every_pair_follows_its_steps(),
   }
   // A run that ends the text ends in one syllable or two, read here
   // without going past the end; anything else goes one at a time.
-  const auto last_three = [](const char* at) noexcept {
-    return three_bytes(static_cast<unsigned char>(at[0]), static_cast<unsigned char>(at[1]),
-                       static_cast<unsigned char>(at[2]));
-  };
   const std::ptrdiff_t left = end - p;
   if (left == 3 && n < max_numeral_chars) {
-    const std::uint32_t last = last_three(p);
+    const std::uint32_t last = three_bytes_at(p);
     const std::size_t a = numeral_syllable_table::slot(last);
     if (slot_bytes[a] == last && state.take(slot_step(a))) {
       position = end;
@@ -223,7 +219,7 @@ static_assert(every_pair_follows_its_steps(),
     }
   } else if (left == 6 && n + 2 <= max_numeral_chars) {
     const std::uint32_t first = leading_three_bytes(p);
-    const std::uint32_t second = last_three(p + 3);
+    const std::uint32_t second = three_bytes_at(p + 3);
     const std::size_t a = numeral_syllable_table::slot(first);
     const std::size_t b = numeral_syllable_table::slot(second);
     if (slot_bytes[a] == first && slot_bytes[b] == second &&

@@ -142,9 +142,7 @@ template <typename State>
     ++read;
   }
   if (read < max_numeral_chars && end - position == 3) {
-    const std::uint32_t v = three_bytes(static_cast<unsigned char>(position[0]),
-                                        static_cast<unsigned char>(position[1]),
-                                        static_cast<unsigned char>(position[2]));
+    const std::uint32_t v = three_bytes_at(position);
     const std::uint32_t entry = numeral_syllables.entry(v);
     if ((entry & numeral_syllable_table::bytes_mask) == v) {
       if (!state.take(entry >> 24)) [[unlikely]] {

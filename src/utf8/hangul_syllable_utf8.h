@@ -11,6 +11,13 @@ constexpr std::uint32_t three_bytes(unsigned char b0, unsigned char b1, unsigned
   return static_cast<std::uint32_t>(b0) << 16 | static_cast<std::uint32_t>(b1) << 8 | b2;
 }
 
+// The three bytes at `p` as three_bytes forms them, read one by one, so
+// that nothing past them is touched.
+constexpr std::uint32_t three_bytes_at(const char* p) noexcept {
+  return three_bytes(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]),
+                     static_cast<unsigned char>(p[2]));
+}
+
 inline constexpr std::uint32_t hangul_bytes_first = 0xEAB080;  // U+AC00
 inline constexpr std::uint32_t hangul_bytes_last = 0xED9EA3;   // U+D7A3
 
