@@ -2,21 +2,24 @@
 // three-byte value, and every walk held to the general decoder's walk and
 // to the wide walk on the same texts, with the exact walk and the strict
 // parser, which read UTF-8 the same way.
+#include "utf8_walk.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "hangul_syllable_utf8.h"
 #include "korean_numeral.h"
+#include "syllable_pairs.h"
 #include "symbol_table.h"
 #include "utf8_decoder.h"
-#include "utf8_walk.h"
 #include "utf8_walks.h"
 
 namespace {
@@ -79,11 +82,76 @@ TEST(numeral_syllable_table, gives_each_syllable_its_meaning) {
     const std::uint32_t entry = detail::numeral_syllables.entry(v);
     const std::size_t index = detail::symbols.index_of(c);
     if (index == 0) {
-      EXPECT_NE(entry & detail::numeral_syllable_table::bytes_mask, v) << std::hex << static_cast<std::uint32_t>(c);
+      EXPECT_NE(entry & detail::numeral_syllable_table::bytes_mask, v)
+          << std::hex << static_cast<std::uint32_t>(c);
     } else {
       EXPECT_EQ(entry, index << 24 | v) << std::hex << static_cast<std::uint32_t>(c);
     }
   }
+}
+
+// The key of the six bytes: a's three, then b's (three_bytes values).
+std::uint64_t key_of(std::uint32_t a, std::uint32_t b) {
+  const char bytes[8] = {static_cast<char>(a >> 16), static_cast<char>(a >> 8),
+                         static_cast<char>(a),       static_cast<char>(b >> 16),
+                         static_cast<char>(b >> 8),  static_cast<char>(b)};
+  return detail::pair_key_of_word(detail::little_endian_at<std::uint64_t>(bytes));
+}
+
+// Whether the syllable table's answer for v is a numeral syllable whose
+// steps compose with the other's, and which step it has.
+const detail::integer_step* numeral_step(std::uint32_t v) {
+  const std::uint32_t entry = detail::numeral_syllables.entry(v);
+  return (entry & detail::numeral_syllable_table::bytes_mask) == v
+             ? &detail::integer_steps[entry >> 24]
+             : nullptr;
+}
+
+bool is_composable_pair(std::uint32_t a, std::uint32_t b) {
+  const detail::integer_step* first = numeral_step(a);
+  const detail::integer_step* second = numeral_step(b);
+  return first != nullptr && second != nullptr && detail::composable(*first, *second);
+}
+
+TEST(numeral_pair_table, finds_exactly_the_composable_pairs) {
+  // Every syllable of the Hangul block beside every numeral syllable, on
+  // either side, and random six bytes, most of them near a numeral pair.
+  std::vector<std::uint32_t> numerals;
+  std::transform(
+      detail::numeral_syllables.entries().begin(), detail::numeral_syllables.entries().end(),
+      std::back_inserter(numerals),
+      [](std::uint32_t entry) { return entry & detail::numeral_syllable_table::bytes_mask; });
+  int wrong = 0;
+  int found = 0;
+  const auto check = [&](std::uint32_t a, std::uint32_t b) {
+    const bool expected = is_composable_pair(a, b);
+    const std::uint64_t index = detail::numeral_pairs.find(key_of(a, b));
+    const bool matches = index < detail::numeral_pair_table::pair_count;
+    found += matches ? 1 : 0;
+    if (matches != expected) {
+      ++wrong;
+    }
+  };
+  for (char32_t c = 0xAC00; c <= 0xD7A3; ++c) {
+    for (const std::uint32_t n : numerals) {
+      check(detail::numeral_syllable_table::bytes_of(c), n);
+      check(n, detail::numeral_syllable_table::bytes_of(c));
+    }
+  }
+  check(0, 0);  // NUL bytes, as unused slots might hold
+  check(0xFFFFFF, 0xFFFFFF);
+  std::mt19937_64 random(6);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  for (int k = 0; k < 1000000; ++k) {
+    std::uint32_t a = static_cast<std::uint32_t>(random()) & 0xFFFFFF;
+    std::uint32_t b = static_cast<std::uint32_t>(random()) & 0xFFFFFF;
+    if (k % 4 != 0) {  // a numeral pair with one byte changed, or none
+      a = numerals[random() % numerals.size()] ^ (k % 4 == 1 ? 1U << (random() % 24) : 0);
+      b = numerals[random() % numerals.size()] ^ (k % 4 == 2 ? 1U << (random() % 24) : 0);
+    }
+    check(a, b);
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(found, 0);
 }
 
 // A copy of `bytes` in memory of exactly its size, so that the sanitizers
@@ -125,7 +193,8 @@ int disagreements(std::string_view bytes) {
   int wrong = evaluate_numeral_utf8(text.view()) == expected ? 0 : 1;
   wrong += evaluate_numeral(std::wstring_view(wide)) == expected ? 0 : 1;
 
-  const korean_numeral::whole_number exact = korean_numeral::evaluate_numeral_exact_utf8(text.view());
+  const korean_numeral::whole_number exact =
+      korean_numeral::evaluate_numeral_exact_utf8(text.view());
   wrong += exact == korean_numeral::evaluate_numeral_exact(wide) ? 0 : 1;
   wrong += expected >= 0x1p53 || exact == static_cast<std::uint64_t>(expected) ? 0 : 1;
 
@@ -150,8 +219,10 @@ int disagreements(std::string_view bytes) {
 // ill-formed alone or that join with the pieces around them (ED + 95 98 is
 // 하; EA B3 is cut off).
 constexpr std::string_view pieces[] = {
-    "일", "십", "만", "해", "하", "나", "N", "x", " ", std::string_view("\0", 1), "\xED",
-    "\x95\x98", "\xEA\xB3", "\x80", "\xF0\x9F\x98\x80", "가"};
+    "일",   "십",       "만",       "해",   "하",
+    "나",   "N",        "x",        " ",    std::string_view("\0", 1),
+    "\xED", "\x95\x98", "\xEA\xB3", "\x80", "\xF0\x9F\x98\x80",
+    "가"};
 
 TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
   std::vector<std::size_t> choice;
@@ -183,9 +254,11 @@ TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
 
 TEST(utf8_walks, agree_on_every_prefix_of_long_numerals) {
   const std::string numerals[] = {
-      "구천구백구십구해구천구백구십구경구천구백구십구조구천구백구십구억구천구백구십구만구천구백구십구",
+      "구천구백구십구해구천구백구십구경구천구백구십구조구천구백구십구억구천구백구십구만구천구백구십"
+      "구",
       "만 이천삼백십 하나 N일\xF0\x9F\x98\x80십\xE0\x80억\xED\xA0\x80조 천칠조천구백구십이억",
       "구천칠조천구백구십이억오천사백칠십사만구백구십일",
+      std::string("이천 삼백\0\0\0\0\0\0\0\0사십 오만 육천", 41),
   };
   int wrong = 0;
   for (const std::string& numeral : numerals) {
@@ -206,16 +279,20 @@ std::string repeated(std::string_view piece, std::size_t count) {
 }
 
 TEST(utf8_walks, agree_around_the_last_examined_position) {
-  // Fillers of every length, so that what follows them falls just before,
-  // at and just after the 200th character.
-  const std::string_view fillers[] = {"x",  "가", "십", "구", "\x80", "\xF0\x9F\x98\x80", "만",
-                                      "십 ", " "};
+  // Fillers of every length, after a space or not, so that what follows
+  // them falls just before, at and just after the 200th character, at
+  // either place in a pair of syllables.
+  const std::string_view fillers[] = {"x",  "가",  "십",    "구", "\x80", "\xF0\x9F\x98\x80",
+                                      "만", "십 ", "구십 ", " "};
   const std::string_view endings[] = {"만", "하나", "일", "해", "N", "\xEA\xB3", "만만만"};
   int wrong = 0;
-  for (const std::string_view filler : fillers) {
-    for (std::size_t count = max_numeral_chars - 4; count <= max_numeral_chars + 1; ++count) {
-      for (const std::string_view ending : endings) {
-        wrong += disagreements(repeated(filler, count) + std::string(ending));
+  for (const std::string_view start : {"", " "}) {
+    for (const std::string_view filler : fillers) {
+      for (std::size_t count = max_numeral_chars - 4; count <= max_numeral_chars + 1; ++count) {
+        for (const std::string_view ending : endings) {
+          wrong +=
+              disagreements(std::string(start) + repeated(filler, count) + std::string(ending));
+        }
       }
     }
   }
@@ -234,9 +311,10 @@ TEST(utf8_walks, agree_where_two_syllables_meet_near_2_53) {
   // A total just below 2^53, then every three numeral syllables (and
   // spaces), after prefixes of both parities: whichever syllable of a pair
   // reaches 2^53, and two large units in a row, at either place in a pair.
-  const std::string_view syllables[] = {"일", "이", "구", "십", "백", "천", "만",
-                                        "억", "조", "경", "해", " "};
-  const std::string_view prefixes[] = {"구천칠조천구백구십이억오천사백칠십사", "구천칠조천구백구십이억오천사백칠십사만",
+  const std::string_view syllables[] = {"일", "이", "구", "십", "백", "천",
+                                        "만", "억", "조", "경", "해", " "};
+  const std::string_view prefixes[] = {"구천칠조천구백구십이억오천사백칠십사",
+                                       "구천칠조천구백구십이억오천사백칠십사만",
                                        "구천칠조천구백구십이억오천사백칠십사만구백구십",
                                        "구천칠조천구백구십이억오천사백칠십사만구백구십일"};
   int wrong = 0;
@@ -244,7 +322,8 @@ TEST(utf8_walks, agree_where_two_syllables_meet_near_2_53) {
     for (const std::string_view a : syllables) {
       for (const std::string_view b : syllables) {
         for (const std::string_view c : syllables) {
-          wrong += disagreements(std::string(prefix) + std::string(a) + std::string(b) + std::string(c));
+          wrong +=
+              disagreements(std::string(prefix) + std::string(a) + std::string(b) + std::string(c));
         }
       }
     }

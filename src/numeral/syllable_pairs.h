@@ -1,13 +1,16 @@
-// The integer walk over UTF-8 two numeral syllables at a time: one step,
-// composed in advance from the two characters' steps, for each pair.
-// Canonical numerals are runs of numeral syllables, so this halves the
-// updates of the running state, which are what a character costs.
+// The integer walk over UTF-8 two numeral syllables at a time: their six
+// bytes, read in one load, find by a perfect hash one update composed in
+// advance from the two characters' steps. Canonical numerals are runs of
+// numeral syllables, so this halves the updates of the running state and
+// the lookups, which are what a character costs.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "hangul_syllable_utf8.h"
 #include "integer_walk.h"
@@ -26,16 +29,24 @@ namespace korean_numeral::detail {
 //  - first a large unit, the second not: the first closes the group as it
 //    would alone, and the second's term for no pending digit starts the
 //    new group.
-// Two large units in a row have no such form; their pair always hands over
-// (handover_amount is 2^53), and the walk takes them one at a time.
-struct pair_step {
+// Two large units in a row have no such form, nor has 경 or 해, which hand
+// over at once; such pairs are not composed, and the walk takes them one
+// at a time.
+struct alignas(64) pair_step {
   std::array<std::uint32_t, 10> group_terms{};
   std::uint32_t keep_group = ~std::uint32_t{0};
   std::uint32_t group_after = 0;
   std::uint32_t digit = 0;
   std::uint64_t large_worth = 0;
-  std::uint64_t handover_amount = 0;
 };
+
+static_assert(sizeof(pair_step) == 64, "one cache line a pair step");
+
+// Whether two syllables' steps compose into a pair_step.
+constexpr bool composable(const integer_step& first, const integer_step& second) noexcept {
+  return first.handover_amount == 0 && second.handover_amount == 0 &&
+         (first.keep_group != 0 || second.keep_group != 0);
+}
 
 constexpr pair_step compose(const integer_step& first, const integer_step& second) noexcept {
   pair_step pair;
@@ -46,103 +57,188 @@ constexpr pair_step compose(const integer_step& first, const integer_step& secon
     }
     pair.keep_group = second.keep_group;
     pair.large_worth = second.large_worth;
-    pair.handover_amount = second.handover_amount;
-  } else if (second.keep_group != 0) {
+  } else {
     pair.group_terms = first.group_terms;
     pair.keep_group = 0;
     pair.group_after = second.group_terms[0];
     pair.large_worth = first.large_worth;
-    pair.handover_amount = first.handover_amount;
-  } else {
-    pair.handover_amount = double_limit;
   }
   return pair;
 }
 
-// integer_state::take for a pair: the state after both syllables, or, where
-// the total would reach 2^53 (or both are large units), false with the
-// state as it was.
-[[gnu::always_inline]] constexpr bool take_pair(integer_state& state, const pair_step& s) noexcept {
+// integer_state::take for a pair, without its test of 2^53, which the
+// walk makes once a run instead (see take_syllables_paired).
+[[gnu::always_inline]] constexpr void add_pair(integer_state& state, const pair_step& s) noexcept {
   const std::uint32_t closing = state.group + s.group_terms[state.pending];
-  // A bare unit counts once; the bounds are integer_state::take's.
-  const std::uint64_t next_total =
-      state.total + (closing != 0 ? closing : 1) * s.large_worth + s.handover_amount;
-  if (next_total >= double_limit) [[unlikely]] {
-    return false;
-  }
-  state.total = next_total;
+  // A bare unit counts once.
+  state.total += (closing != 0 ? closing : 1) * s.large_worth;
   state.group = (closing & s.keep_group) + s.group_after;
   state.pending = s.digit;
-  return true;
 }
 
-// The syllable hash's slots (numeral_syllable_table): the bytes each slot
-// holds and, for each two slots a and b, the pair step at a x 32 + b.
-inline constexpr std::size_t pair_slots = numeral_syllable_table::slots * numeral_syllable_table::slots;
-
-constexpr std::array<std::uint32_t, numeral_syllable_table::slots> make_slot_bytes() noexcept {
-  std::array<std::uint32_t, numeral_syllable_table::slots> bytes{};
-  for (std::size_t slot = 0; slot < bytes.size(); ++slot) {
-    bytes[slot] = numeral_syllables.entries()[slot] & numeral_syllable_table::bytes_mask;
-  }
-  return bytes;
+// integer_state::take for a numeral syllable, without the test of 2^53.
+[[gnu::always_inline]] constexpr void add_step(integer_state& state,
+                                               const integer_step& s) noexcept {
+  const std::uint32_t closing = state.group + s.group_terms[state.pending];
+  state.total += (closing != 0 ? closing : 1) * s.large_worth + s.handover_amount;
+  state.group = closing & s.keep_group;
+  state.pending = s.digit;
 }
 
-inline constexpr std::array<std::uint32_t, numeral_syllable_table::slots> slot_bytes =
-    make_slot_bytes();
-
-constexpr const integer_step& slot_step(std::size_t slot) noexcept {
-  return integer_steps[numeral_syllables.entries()[slot] >> 24];
-}
-
-constexpr std::array<pair_step, pair_slots> make_pair_steps() noexcept {
-  std::array<pair_step, pair_slots> pairs{};
-  for (std::size_t a = 0; a < numeral_syllable_table::slots; ++a) {
-    for (std::size_t b = 0; b < numeral_syllable_table::slots; ++b) {
-      pairs[a * numeral_syllable_table::slots + b] = compose(slot_step(a), slot_step(b));
+// The bytes at `p` as one number, the first byte lowest, on any machine.
+template <typename Word>
+Word little_endian_at(const char* p) noexcept {
+  static_assert(std::endian::native == std::endian::little ||
+                std::endian::native == std::endian::big);
+  Word word = 0;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) {
+    if constexpr (sizeof word == 8) {
+      word = __builtin_bswap64(word);
+    } else {
+      word = __builtin_bswap32(word);
     }
   }
-  return pairs;
+  return word;
 }
 
-inline constexpr std::array<pair_step, pair_slots> pair_steps = make_pair_steps();
+// The key of the six bytes of little_endian_word `word`: those bytes in the
+// top 48 bits, the low 16 zero.
+constexpr std::uint64_t pair_key_of_word(std::uint64_t word) noexcept { return word << 16; }
 
-// Whether the slot holds its own syllable (the others repeat one).
-constexpr bool slot_is_taken(std::size_t slot) noexcept {
-  return numeral_syllable_table::slot(slot_bytes[slot]) == slot;
+// The key of the characters a and b of the Hangul block, one after the other.
+constexpr std::uint64_t pair_key(char32_t a, char32_t b) noexcept {
+  const auto little_endian = [](char32_t c) {
+    const std::uint32_t v = numeral_syllable_table::bytes_of(c);  // the first byte highest
+    return std::uint64_t{(v >> 16) | (v & 0xFF00) | (v & 0xFF) << 16};
+  };
+  return pair_key_of_word(little_endian(a) | little_endian(b) << 24);
 }
+
+// The composable pairs of numeral syllables, found from their six bytes.
+//
+// Identity: slot(k) = (k x multiplier mod 2^64) >> 53 takes the keys of the
+// composable pairs of numeral syllables to different slots of 2048 (the
+// constructor fails to compile otherwise). Each slot's entry is a key with
+// the pair's index in its low 8 bits, where keys are zero; so for a text's
+// key k, entry(k) ^ k is below pair_count (256) exactly when k is a composable pair, and
+// then it is the pair's index: equal keys are that pair, and a pair's key is
+// found in its own slot. A slot no pair takes holds the entry of a pair
+// that hashes elsewhere, which therefore never matches there.
+class numeral_pair_table {
+ public:
+  static constexpr std::uint64_t multiplier = 0xFD29B8BD39DA2885;
+  static constexpr int slot_bits = 11;
+  static constexpr std::size_t slots = std::size_t{1} << slot_bits;
+  // The syllables that take part: those whose steps compose.
+  static constexpr std::size_t syllable_count = 16;
+  static constexpr std::size_t pair_count = syllable_count * syllable_count;
+
+  static constexpr std::size_t slot(std::uint64_t key) noexcept {
+    return static_cast<std::size_t>((key * multiplier) >> (64 - slot_bits));
+  }
+
+  constexpr numeral_pair_table() {
+    std::array<char32_t, syllable_count> syllables{};
+    std::size_t count = 0;
+    for (const std::u32string_view chars : {digit_chars, small_unit_chars, large_unit_chars}) {
+      for (const char32_t c : chars) {
+        if (c >= symbol_table::hangul_first && symbols.find(c).kind != symbol_kind::skipped &&
+            integer_steps[symbols.index_of(c)].handover_amount == 0 &&
+            std::find(syllables.begin(), syllables.begin() + count, c) ==
+                syllables.begin() + count) {
+          syllables.at(count++) = c;  // throws, so fails to compile, if more come
+        }
+      }
+    }
+    if (count != syllable_count) {
+      throw "the numeral syllables that compose changed: update syllable_count";
+    }
+    std::array<bool, slots> taken{};
+    std::uint64_t some_entry = 0;
+    for (std::size_t a = 0; a < count; ++a) {
+      for (std::size_t b = 0; b < count; ++b) {
+        const integer_step& first = integer_steps[symbols.index_of(syllables[a])];
+        const integer_step& second = integer_steps[symbols.index_of(syllables[b])];
+        if (!composable(first, second)) {
+          continue;
+        }
+        const std::size_t index = a * syllable_count + b;
+        steps_[index] = compose(first, second);
+        const std::uint64_t key = pair_key(syllables[a], syllables[b]);
+        if (taken[slot(key)]) {
+          throw "two pairs of numeral syllables in one slot: choose another multiplier";
+        }
+        taken[slot(key)] = true;
+        some_entry = key | index;
+        entries_[slot(key)] = some_entry;
+      }
+    }
+    for (std::size_t s = 0; s < slots; ++s) {
+      if (!taken[s]) {
+        entries_[s] = some_entry;
+      }
+    }
+  }
+
+  // The index of the pair whose key is `key`, or, where `key` is no
+  // composable pair, a number of pair_count or more.
+  [[nodiscard]] constexpr std::uint64_t find(std::uint64_t key) const noexcept {
+    return entries_[slot(key)] ^ key;
+  }
+
+  [[nodiscard]] constexpr const pair_step& step(std::uint64_t index) const noexcept {
+    return steps_[index];
+  }
+
+ private:
+  std::array<std::uint64_t, slots> entries_{};
+  std::array<pair_step, pair_count> steps_{};
+};
+
+inline constexpr numeral_pair_table numeral_pairs;
+
+static_assert(numeral_pair_table::pair_count <= 256, "a pair's index fits in the key's low 8 bits");
 
 // Whether each pair step does what its two steps do one after the other,
 // from states with pending digits 0, 1, 5 and 9 (the terms are linear in
 // the digit), empty and filled groups, and totals far from and just below
-// 2^53: the same state where the pair is taken; where it is refused, the
-// state unchanged and a refusal by one of the two (unless both are large
-// units, which are always left to the single steps).
+// 2^53: the same state where the single steps take both; where they refuse,
+// a total of 2^53 or more, which the walk's test after the run finds.
 constexpr bool every_pair_follows_its_steps() noexcept {
   constexpr std::uint32_t pendings[] = {0, 1, 5, 9};
   constexpr std::uint32_t group_bases[] = {0, 9990};
   constexpr std::uint64_t totals[] = {0, 12345678, double_limit - 20000};
-  for (std::size_t a = 0; a < numeral_syllable_table::slots; ++a) {
-    for (std::size_t b = 0; b < numeral_syllable_table::slots; ++b) {
-      if (!slot_is_taken(a) || !slot_is_taken(b)) {
-        continue;
-      }
-      const bool both_large = slot_step(a).keep_group == 0 && slot_step(b).keep_group == 0;
-      for (const std::uint32_t pending : pendings) {
-        for (const std::uint32_t base : group_bases) {
-          for (const std::uint64_t total : totals) {
-            const integer_state from{base + pending, total, pending};
-            integer_state paired = from;
-            integer_state single = from;
-            const bool taken = take_pair(paired, pair_steps[a * numeral_syllable_table::slots + b]);
-            const bool singles = single.take(slot_step(a)) && single.take(slot_step(b));
-            const integer_state& expected = taken ? single : from;
-            if (taken ? !singles : singles && !both_large) {
-              return false;
-            }
-            if (paired.group != expected.group || paired.total != expected.total ||
-                paired.pending != expected.pending) {
-              return false;
+  for (const std::u32string_view first_chars : {digit_chars, small_unit_chars, large_unit_chars}) {
+    for (const std::u32string_view second_chars :
+         {digit_chars, small_unit_chars, large_unit_chars}) {
+      for (const char32_t a : first_chars) {
+        for (const char32_t b : second_chars) {
+          if (a < symbol_table::hangul_first || b < symbol_table::hangul_first) {
+            continue;  // the filler N is no syllable
+          }
+          const std::uint64_t index = numeral_pairs.find(pair_key(a, b));
+          const integer_step& first = integer_steps[symbols.index_of(a)];
+          const integer_step& second = integer_steps[symbols.index_of(b)];
+          if ((index < numeral_pair_table::pair_count) != composable(first, second)) {
+            return false;
+          }
+          if (index >= numeral_pair_table::pair_count) {
+            continue;
+          }
+          for (const std::uint32_t pending : pendings) {
+            for (const std::uint32_t base : group_bases) {
+              for (const std::uint64_t total : totals) {
+                integer_state paired{base + pending, total, pending};
+                integer_state single = paired;
+                add_pair(paired, numeral_pairs.step(index));
+                const bool taken = single.take(first) && single.take(second);
+                if (taken ? paired.group != single.group || paired.total != single.total ||
+                                paired.pending != single.pending
+                          : paired.total < double_limit) {
+                  return false;
+                }
+              }
             }
           }
         }
@@ -155,91 +251,119 @@ constexpr bool every_pair_follows_its_steps() noexcept {
 static_assert(every_pair_follows_its_steps(),
               "each pair step does what its two syllables' steps do in turn");
 
-// Takes the numeral syllables and spaces at `position` into `state` as
-// take_numeral_syllables does, two syllables a step where both are there
-// and the state takes them both.
-//
-// Each step reads seven bytes (two four-byte loads) and uses up to six, so
-// it runs only while seven bytes are there and the characters it may read
-// stay within the limit; both hold while `p` is below `fast_end`, because
-// every character read uses at least one byte. The last one or two
-// syllables of the text are read without going past its end; near the
-// limit, or after a step refused there, the single steps finish the run.
-[[gnu::always_inline]] inline bool take_syllables_paired(const char*& position, const char* end,
-                                                         std::size_t& read,
-                                                         integer_state& state) noexcept {
-  const char* p = position;
-  std::size_t n = read;
-  const std::ptrdiff_t room = std::min<std::ptrdiff_t>(
-      end - p - 6, static_cast<std::ptrdiff_t>(max_numeral_chars - n) - 1);
-  if (room > 0) {
-    const char* const fast_end = p + room;
-    while (p < fast_end) {
-      const std::uint32_t first = leading_three_bytes(p);
-      const std::uint32_t second = leading_three_bytes(p + 3);
-      const std::size_t a = numeral_syllable_table::slot(first);
-      const std::size_t b = numeral_syllable_table::slot(second);
-      if (slot_bytes[a] != first) {
-        if (*p != ' ') {
-          position = p;
-          read = n;
-          return true;
-        }
-        ++p;  // a space: no meaning, and the run goes on
-        ++n;
-        continue;
-      }
-      if (slot_bytes[b] == second &&
-          take_pair(state, pair_steps[a * numeral_syllable_table::slots + b])) {
-        p += 6;
-        n += 2;
-        continue;
-      }
-      // The second is no numeral syllable, or the pair was refused: the
-      // first alone, which hands over where it must.
-      if (!state.take(slot_step(a))) [[unlikely]] {
-        position = p;
-        read = n;
-        return false;
-      }
-      p += 3;
-      ++n;
-    }
-  }
-  // A run that ends the text ends in one syllable or two, read here
-  // without going past the end; anything else goes one at a time.
+// The byte each byte of a syllable pair starts with at offsets 0 and 3 is
+// a lead byte, with its top bit set; a space there has it clear.
+inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
+
+// The value of a text whose first i bytes, s of them spaces, the walk has
+// taken into `run`: where the rest is one numeral syllable or two, read
+// without going past the end, with them; otherwise through continue_utf8.
+// Characters read are (i + 2s) / 3: a syllable takes three bytes, a space
+// one.
+[[gnu::always_inline]] inline double finish_utf8_paired(const char* const begin,
+                                                        const char* const end, std::ptrdiff_t i,
+                                                        std::ptrdiff_t s,
+                                                        integer_state run) noexcept {
+  const auto read = static_cast<std::size_t>(i + 2 * s) / 3;
+  const char* const p = begin + i;
   const std::ptrdiff_t left = end - p;
-  if (left == 3 && n < max_numeral_chars) {
+  if (left == 3 && read < max_numeral_chars) {
     const std::uint32_t last = three_bytes_at(p);
-    const std::size_t a = numeral_syllable_table::slot(last);
-    if (slot_bytes[a] == last && state.take(slot_step(a))) {
-      position = end;
-      read = n + 1;
-      return true;
+    const std::uint32_t entry = numeral_syllables.entry(last);
+    if ((entry & numeral_syllable_table::bytes_mask) == last && run.take(entry >> 24)) {
+      return run.value();
     }
-  } else if (left == 6 && n + 2 <= max_numeral_chars) {
-    const std::uint32_t first = leading_three_bytes(p);
-    const std::uint32_t second = three_bytes_at(p + 3);
-    const std::size_t a = numeral_syllable_table::slot(first);
-    const std::size_t b = numeral_syllable_table::slot(second);
-    if (slot_bytes[a] == first && slot_bytes[b] == second &&
-        take_pair(state, pair_steps[a * numeral_syllable_table::slots + b])) {
-      position = end;
-      read = n + 2;
-      return true;
+  } else if (left == 6 && read + 2 <= max_numeral_chars) {
+    // Bytes 0 to 3, and 4 and 5 from the four bytes ending the text.
+    const std::uint64_t word = little_endian_at<std::uint32_t>(p) |
+                               std::uint64_t{little_endian_at<std::uint32_t>(p + 2) >> 16} << 32;
+    const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
+    if (index < numeral_pair_table::pair_count) {
+      integer_state after = run;
+      add_pair(after, numeral_pairs.step(index));
+      if (after.total < double_limit) {
+        return after.value();
+      }
     }
+  } else if (left == 0) {
+    return run.value();
   }
-  position = p;
-  read = n;
-  return take_numeral_syllables(position, end, read, state);
+  return continue_utf8(utf8_cursor{p, end, read}, run);
 }
 
-// Reads the integer walk's runs of numeral syllables two at a time.
-struct paired_syllables {
-  [[gnu::always_inline]] bool operator()(const char*& position, const char* end,
-                                         std::size_t& read, integer_state& state) const noexcept {
-    return take_syllables_paired(position, end, read, state);
+// evaluate_utf8_paired for a text of eight bytes or more: its first run of
+// numeral syllables and spaces two syllables a step where both are there
+// and compose, one where not, and the rest through finish_utf8_paired.
+//
+// Each step reads eight bytes and uses up to six, and reads at most two
+// characters, so it runs only while eight bytes are there and at most 198
+// characters have been read.
+//
+// The test of 2^53 is made once, after the run: the total only grows, and
+// within one text it cannot wrap around (under 200 characters each add at
+// most 9000 to a group, so the closed groups come to under 1.8 x 10^6, each
+// worth at most 10^12, and each 경 or 해 adds 2^53: under 2^62 in all).
+// Where the run took the total to 2^53, the text is walked again one
+// character at a time, which hands over at the syllable that reached it.
+[[gnu::noinline]] inline double evaluate_long_utf8_paired(const char* const begin,
+                                                          const char* const end) noexcept {
+  const std::ptrdiff_t byte_end = end - begin - 7;
+  std::ptrdiff_t i = 0;
+  std::ptrdiff_t spaces = 0;
+  const auto char_end = [&spaces] {
+    return static_cast<std::ptrdiff_t>(3 * (max_numeral_chars - 2)) + 1 - 2 * spaces;
+  };
+  std::ptrdiff_t fast_end = std::min(byte_end, char_end());
+  integer_state run;
+  while (i < fast_end) {
+    const char* const p = begin + i;
+    const auto word = little_endian_at<std::uint64_t>(p);
+    if ((~word & pair_lead_bits) == 0) [[likely]] {
+      const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
+      if (index < numeral_pair_table::pair_count) [[likely]] {
+        add_pair(run, numeral_pairs.step(index));
+        i += 6;
+        continue;
+      }
+    } else if (*p == ' ') {
+      ++i;
+      ++spaces;
+      fast_end = std::min(byte_end, char_end());
+      continue;
+    }
+    // One syllable, if a numeral syllable is here, and the space after it
+    // (만 이천).
+    const std::uint32_t bytes = leading_three_bytes(p);
+    const std::uint32_t entry = numeral_syllables.entry(bytes);
+    if ((entry & numeral_syllable_table::bytes_mask) != bytes) {
+      break;
+    }
+    add_step(run, integer_steps[entry >> 24]);
+    if (run.total >= double_limit) [[unlikely]] {
+      break;  // 경 or 해, or a total of 2^53: walked again below
+    }
+    i += 3;
+    if (p[3] == ' ') {
+      ++i;
+      ++spaces;
+      fast_end = std::min(byte_end, char_end());
+    }
   }
-};
+  if (run.total >= double_limit) [[unlikely]] {
+    return continue_utf8(utf8_cursor{begin, end}, integer_state{});
+  }
+  return finish_utf8_paired(begin, end, i, spaces, run);
+}
+
+// The value of the UTF-8 text [begin, end), as evaluate_utf8 gives it. A
+// text of under eight bytes is one or two syllables, or goes through
+// continue_utf8, in a function too small to need a frame.
+[[gnu::always_inline]] inline double evaluate_utf8_paired(const char* const begin,
+                                                          const char* const end) noexcept {
+  if (end - begin >= 8) {
+    return evaluate_long_utf8_paired(begin, end);
+  }
+  return finish_utf8_paired(begin, end, 0, 0, integer_state{});
+}
 
 }  // namespace korean_numeral::detail

@@ -158,8 +158,8 @@ template <typename State>
 // Reads numeral syllables one at a time.
 struct scalar_syllables {
   template <typename State>
-  [[gnu::always_inline]] bool operator()(const char*& position, const char* end,
-                                         std::size_t& read, State& state) const noexcept {
+  [[gnu::always_inline]] bool operator()(const char*& position, const char* end, std::size_t& read,
+                                         State& state) const noexcept {
     return take_numeral_syllables(position, end, read, state);
   }
 };
@@ -168,8 +168,8 @@ struct scalar_syllables {
 struct utf8_cursor {
   const char* position;
   const char* end;
-  std::size_t read = 0;    // characters read
-  char32_t previous = 0;   // the character before `position`, as far as 하나 needs it
+  std::size_t read = 0;   // characters read
+  char32_t previous = 0;  // the character before `position`, as far as 하나 needs it
 };
 
 // Walks from `cursor` into `state` as evaluate_text does over utf8_text:
@@ -225,6 +225,18 @@ template <typename State, typename Syllables>
       ++i;
     }
   }
+}
+
+// The rest of the walk from `cursor`, with `exact`, as evaluate_utf8 goes
+// on. Out of line, for walks that read the usual text, one run of numeral
+// syllables, in a small function of their own.
+[[gnu::noinline]] inline double continue_utf8(utf8_cursor cursor, integer_state exact) noexcept {
+  if (walk_utf8(cursor, exact, scalar_syllables{})) [[likely]] {
+    return exact.value();
+  }
+  double_state rounded = exact.in_doubles();
+  walk_utf8(cursor, rounded, scalar_syllables{});
+  return rounded.value();
 }
 
 // The value of the UTF-8 text [position, end), as evaluate_text gives it

@@ -22,7 +22,7 @@ double evaluate_utf8_scalar(std::string_view text) noexcept {
 }
 
 double evaluate_utf8_paired(std::string_view text) noexcept {
-  return evaluate_utf8(text.data(), text.data() + text.size(), paired_syllables{});
+  return evaluate_utf8_paired(text.data(), text.data() + text.size());
 }
 
 }  // namespace korean_numeral::detail
