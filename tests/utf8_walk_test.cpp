@@ -98,8 +98,7 @@ std::uint64_t key_of(std::uint32_t a, std::uint32_t b) {
   return detail::pair_key_of_word(detail::little_endian_at<std::uint64_t>(bytes));
 }
 
-// Whether the syllable table's answer for v is a numeral syllable whose
-// steps compose with the other's, and which step it has.
+// The step of the numeral syllable whose bytes are v, if it is one.
 const detail::integer_step* numeral_step(std::uint32_t v) {
   const std::uint32_t entry = detail::numeral_syllables.entry(v);
   return (entry & detail::numeral_syllable_table::bytes_mask) == v
@@ -107,15 +106,25 @@ const detail::integer_step* numeral_step(std::uint32_t v) {
              : nullptr;
 }
 
-bool is_composable_pair(std::uint32_t a, std::uint32_t b) {
+// How many bytes the pair table's entry for the six bytes a b reads: 6 for
+// two numeral syllables whose steps compose, 3 for one without 경 or 해 and
+// three zero bytes, 0 where there is no entry.
+std::uint32_t expected_bytes(std::uint32_t a, std::uint32_t b) {
   const detail::integer_step* first = numeral_step(a);
+  if (first == nullptr) {
+    return 0;
+  }
+  if (b == 0) {
+    return first->handover_amount == 0 ? 3 : 0;
+  }
   const detail::integer_step* second = numeral_step(b);
-  return first != nullptr && second != nullptr && detail::composable(*first, *second);
+  return second != nullptr && detail::composable(*first, *second) ? 6 : 0;
 }
 
-TEST(numeral_pair_table, finds_exactly_the_composable_pairs) {
+TEST(numeral_pair_table, finds_exactly_the_pairs_and_endings) {
   // Every syllable of the Hangul block beside every numeral syllable, on
-  // either side, and random six bytes, most of them near a numeral pair.
+  // either side, every numeral syllable before zeros, and random six bytes,
+  // most of them near a numeral pair.
   std::vector<std::uint32_t> numerals;
   std::transform(
       detail::numeral_syllables.entries().begin(), detail::numeral_syllables.entries().end(),
@@ -124,11 +133,12 @@ TEST(numeral_pair_table, finds_exactly_the_composable_pairs) {
   int wrong = 0;
   int found = 0;
   const auto check = [&](std::uint32_t a, std::uint32_t b) {
-    const bool expected = is_composable_pair(a, b);
     const std::uint64_t index = detail::numeral_pairs.find(key_of(a, b));
-    const bool matches = index < detail::numeral_pair_table::pair_count;
-    found += matches ? 1 : 0;
-    if (matches != expected) {
+    const std::uint32_t bytes = index < detail::numeral_pair_table::entry_count
+                                    ? detail::numeral_pairs.step(index).bytes
+                                    : 0;
+    found += bytes != 0 ? 1 : 0;
+    if (bytes != expected_bytes(a, b)) {
       ++wrong;
     }
   };
@@ -137,6 +147,7 @@ TEST(numeral_pair_table, finds_exactly_the_composable_pairs) {
       check(detail::numeral_syllable_table::bytes_of(c), n);
       check(n, detail::numeral_syllable_table::bytes_of(c));
     }
+    check(detail::numeral_syllable_table::bytes_of(c), 0);
   }
   check(0, 0);  // NUL bytes, as unused slots might hold
   check(0xFFFFFF, 0xFFFFFF);
@@ -151,7 +162,9 @@ TEST(numeral_pair_table, finds_exactly_the_composable_pairs) {
     check(a, b);
   }
   EXPECT_EQ(wrong, 0);
-  EXPECT_GT(found, 0);
+  // 16 x 16 pairs but the 9 of two large units, and 16 endings, each found
+  // on both sides of the block's sweep and among the random ones.
+  EXPECT_GT(found, 2 * (16 * 16 - 9) + 16);
 }
 
 // A copy of `bytes` in memory of exactly its size, so that the sanitizers

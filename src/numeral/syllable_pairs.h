@@ -31,12 +31,13 @@ namespace korean_numeral::detail {
 //    new group.
 // Two large units in a row have no such form, nor has 경 or 해, which hand
 // over at once; such pairs are not composed, and the walk takes them one
-// at a time.
+// at a time. One syllable alone has the form too, for the end of a text.
 struct alignas(64) pair_step {
   std::array<std::uint32_t, 10> group_terms{};
   std::uint32_t keep_group = ~std::uint32_t{0};
   std::uint32_t group_after = 0;
   std::uint32_t digit = 0;
+  std::uint32_t bytes = 6;  // the bytes the step reads
   std::uint64_t large_worth = 0;
 };
 
@@ -46,6 +47,17 @@ static_assert(sizeof(pair_step) == 64, "one cache line a pair step");
 constexpr bool composable(const integer_step& first, const integer_step& second) noexcept {
   return first.handover_amount == 0 && second.handover_amount == 0 &&
          (first.keep_group != 0 || second.keep_group != 0);
+}
+
+// The step of one numeral syllable, without 경 or 해, as a pair_step.
+constexpr pair_step alone(const integer_step& step) noexcept {
+  pair_step single;
+  single.group_terms = step.group_terms;
+  single.keep_group = step.keep_group;
+  single.digit = step.digit;
+  single.bytes = 3;
+  single.large_worth = step.large_worth;
+  return single;
 }
 
 constexpr pair_step compose(const integer_step& first, const integer_step& second) noexcept {
@@ -76,15 +88,6 @@ constexpr pair_step compose(const integer_step& first, const integer_step& secon
   state.pending = s.digit;
 }
 
-// integer_state::take for a numeral syllable, without the test of 2^53.
-[[gnu::always_inline]] constexpr void add_step(integer_state& state,
-                                               const integer_step& s) noexcept {
-  const std::uint32_t closing = state.group + s.group_terms[state.pending];
-  state.total += (closing != 0 ? closing : 1) * s.large_worth + s.handover_amount;
-  state.group = closing & s.keep_group;
-  state.pending = s.digit;
-}
-
 // The bytes at `p` as one number, the first byte lowest, on any machine.
 template <typename Word>
 Word little_endian_at(const char* p) noexcept {
@@ -106,33 +109,47 @@ Word little_endian_at(const char* p) noexcept {
 // top 48 bits, the low 16 zero.
 constexpr std::uint64_t pair_key_of_word(std::uint64_t word) noexcept { return word << 16; }
 
-// The key of the characters a and b of the Hangul block, one after the other.
-constexpr std::uint64_t pair_key(char32_t a, char32_t b) noexcept {
-  const auto little_endian = [](char32_t c) {
-    const std::uint32_t v = numeral_syllable_table::bytes_of(c);  // the first byte highest
-    return std::uint64_t{(v >> 16) | (v & 0xFF00) | (v & 0xFF) << 16};
-  };
-  return pair_key_of_word(little_endian(a) | little_endian(b) << 24);
+// The bytes of a character of the Hangul block, the first lowest.
+constexpr std::uint64_t little_endian_bytes_of(char32_t c) noexcept {
+  const std::uint32_t v = numeral_syllable_table::bytes_of(c);  // the first byte highest
+  return std::uint64_t{(v >> 16) | (v & 0xFF00) | (v & 0xFF) << 16};
 }
 
-// The composable pairs of numeral syllables, found from their six bytes.
+// The key of the characters a and b of the Hangul block, one after the other.
+constexpr std::uint64_t pair_key(char32_t a, char32_t b) noexcept {
+  return pair_key_of_word(little_endian_bytes_of(a) | little_endian_bytes_of(b) << 24);
+}
+
+// The key of the character c of the Hangul block followed by three zero
+// bytes: the last syllable of a text, as the walk reads the end of a text
+// (zeros past its end).
+constexpr std::uint64_t ending_key(char32_t c) noexcept {
+  return pair_key_of_word(little_endian_bytes_of(c));
+}
+
+// The composable pairs of numeral syllables, found from their six bytes,
+// and the endings: each numeral syllable but 경 and 해 followed by three
+// zero bytes. A run never looks up an ending, since it looks up only bytes
+// with lead bytes at offsets 0 and 3; the walk looks them up at the end of
+// a text, read with zeros past it.
 //
 // Identity: slot(k) = (k x multiplier mod 2^64) >> 53 takes the keys of the
-// composable pairs of numeral syllables to different slots of 2048 (the
-// constructor fails to compile otherwise). Each slot's entry is a key with
-// the pair's index in its low 8 bits, where keys are zero; so for a text's
-// key k, entry(k) ^ k is below pair_count (256) exactly when k is a composable pair, and
-// then it is the pair's index: equal keys are that pair, and a pair's key is
-// found in its own slot. A slot no pair takes holds the entry of a pair
-// that hashes elsewhere, which therefore never matches there.
+// 247 pairs and 16 endings to different slots of 2048 (the constructor
+// fails to compile otherwise). Each slot's entry is a key with its index
+// in its low 16 bits, where keys are zero; so for a text's key k,
+// entry(k) ^ k is below entry_count exactly when k is a pair or an ending,
+// and then it is its index: equal keys are that pair or ending, and each
+// one's key is found in its own slot. A slot no key takes holds the entry
+// of a key that hashes elsewhere, which therefore never matches there.
 class numeral_pair_table {
  public:
-  static constexpr std::uint64_t multiplier = 0xFD29B8BD39DA2885;
+  static constexpr std::uint64_t multiplier = 0x99605E1212E97159;
   static constexpr int slot_bits = 11;
   static constexpr std::size_t slots = std::size_t{1} << slot_bits;
   // The syllables that take part: those whose steps compose.
   static constexpr std::size_t syllable_count = 16;
-  static constexpr std::size_t pair_count = syllable_count * syllable_count;
+  // Pairs at a x syllable_count + b, endings after them.
+  static constexpr std::size_t entry_count = syllable_count * (syllable_count + 1);
 
   static constexpr std::size_t slot(std::uint64_t key) noexcept {
     return static_cast<std::size_t>((key * multiplier) >> (64 - slot_bits));
@@ -156,23 +173,25 @@ class numeral_pair_table {
     }
     std::array<bool, slots> taken{};
     std::uint64_t some_entry = 0;
-    for (std::size_t a = 0; a < count; ++a) {
-      for (std::size_t b = 0; b < count; ++b) {
-        const integer_step& first = integer_steps[symbols.index_of(syllables[a])];
-        const integer_step& second = integer_steps[symbols.index_of(syllables[b])];
-        if (!composable(first, second)) {
-          continue;
-        }
-        const std::size_t index = a * syllable_count + b;
-        steps_[index] = compose(first, second);
-        const std::uint64_t key = pair_key(syllables[a], syllables[b]);
-        if (taken[slot(key)]) {
-          throw "two pairs of numeral syllables in one slot: choose another multiplier";
-        }
-        taken[slot(key)] = true;
-        some_entry = key | index;
-        entries_[slot(key)] = some_entry;
+    const auto place = [&](std::uint64_t key, std::size_t index, const pair_step& step) {
+      if (taken[slot(key)]) {
+        throw "two keys in one slot: choose another multiplier";
       }
+      taken[slot(key)] = true;
+      some_entry = key | index;
+      entries_[slot(key)] = some_entry;
+      steps_[index] = step;
+    };
+    for (std::size_t a = 0; a < count; ++a) {
+      const integer_step& first = integer_steps[symbols.index_of(syllables[a])];
+      for (std::size_t b = 0; b < count; ++b) {
+        const integer_step& second = integer_steps[symbols.index_of(syllables[b])];
+        if (composable(first, second)) {
+          place(pair_key(syllables[a], syllables[b]), a * syllable_count + b,
+                compose(first, second));
+        }
+      }
+      place(ending_key(syllables[a]), syllable_count * syllable_count + a, alone(first));
     }
     for (std::size_t s = 0; s < slots; ++s) {
       if (!taken[s]) {
@@ -181,8 +200,8 @@ class numeral_pair_table {
     }
   }
 
-  // The index of the pair whose key is `key`, or, where `key` is no
-  // composable pair, a number of pair_count or more.
+  // The index of the pair or ending whose key is `key`, or, where `key` is
+  // neither, a number of entry_count or more.
   [[nodiscard]] constexpr std::uint64_t find(std::uint64_t key) const noexcept {
     return entries_[slot(key)] ^ key;
   }
@@ -192,54 +211,77 @@ class numeral_pair_table {
   }
 
  private:
+  // The steps first, at the table's own address: a step's fields are then
+  // at fixed offsets from its index x 64.
+  std::array<pair_step, entry_count> steps_{};
   std::array<std::uint64_t, slots> entries_{};
-  std::array<pair_step, pair_count> steps_{};
 };
 
 inline constexpr numeral_pair_table numeral_pairs;
 
-static_assert(numeral_pair_table::pair_count <= 256, "a pair's index fits in the key's low 8 bits");
+static_assert(numeral_pair_table::entry_count <= 0x10000, "an index fits in the key's low 16 bits");
 
-// Whether each pair step does what its two steps do one after the other,
-// from states with pending digits 0, 1, 5 and 9 (the terms are linear in
-// the digit), empty and filled groups, and totals far from and just below
-// 2^53: the same state where the single steps take both; where they refuse,
-// a total of 2^53 or more, which the walk's test after the run finds.
-constexpr bool every_pair_follows_its_steps() noexcept {
+// Whether the entry for `key` is found exactly where `expected`, reads
+// `bytes` bytes, and does what the steps `first` and then `second` (if
+// any) do one after the other, from states with pending digits 0, 1, 5
+// and 9 (the terms are linear in the digit), empty and filled groups, and
+// totals far from and just below 2^53: the same state where the single
+// steps take them; where they refuse, a total of 2^53 or more, which the
+// walk's test after the run finds.
+constexpr bool entry_follows_its_steps(std::uint64_t key, bool expected, std::uint32_t bytes,
+                                       const integer_step& first,
+                                       const integer_step* second) noexcept {
+  const std::uint64_t index = numeral_pairs.find(key);
+  if ((index < numeral_pair_table::entry_count) != expected) {
+    return false;
+  }
+  if (!expected) {
+    return true;
+  }
+  const pair_step& step = numeral_pairs.step(index);
+  if (step.bytes != bytes) {
+    return false;
+  }
   constexpr std::uint32_t pendings[] = {0, 1, 5, 9};
   constexpr std::uint32_t group_bases[] = {0, 9990};
   constexpr std::uint64_t totals[] = {0, 12345678, double_limit - 20000};
-  for (const std::u32string_view first_chars : {digit_chars, small_unit_chars, large_unit_chars}) {
-    for (const std::u32string_view second_chars :
-         {digit_chars, small_unit_chars, large_unit_chars}) {
-      for (const char32_t a : first_chars) {
+  for (const std::uint32_t pending : pendings) {
+    for (const std::uint32_t base : group_bases) {
+      for (const std::uint64_t total : totals) {
+        integer_state paired{base + pending, total, pending};
+        integer_state single = paired;
+        add_pair(paired, step);
+        const bool taken = single.take(first) && (second == nullptr || single.take(*second));
+        if (taken ? paired.group != single.group || paired.total != single.total ||
+                        paired.pending != single.pending
+                  : paired.total < double_limit) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// Every pair of numeral syllables and every numeral syllable as an ending.
+constexpr bool every_pair_follows_its_steps() noexcept {
+  constexpr std::u32string_view tables[] = {digit_chars, small_unit_chars, large_unit_chars};
+  for (const std::u32string_view first_chars : tables) {
+    for (const char32_t a : first_chars) {
+      if (a < symbol_table::hangul_first) {
+        continue;  // the filler N is no syllable
+      }
+      const integer_step& first = integer_steps[symbols.index_of(a)];
+      if (!entry_follows_its_steps(ending_key(a), first.handover_amount == 0, 3, first, nullptr)) {
+        return false;
+      }
+      for (const std::u32string_view second_chars : tables) {
         for (const char32_t b : second_chars) {
-          if (a < symbol_table::hangul_first || b < symbol_table::hangul_first) {
-            continue;  // the filler N is no syllable
-          }
-          const std::uint64_t index = numeral_pairs.find(pair_key(a, b));
-          const integer_step& first = integer_steps[symbols.index_of(a)];
           const integer_step& second = integer_steps[symbols.index_of(b)];
-          if ((index < numeral_pair_table::pair_count) != composable(first, second)) {
+          if (b >= symbol_table::hangul_first &&
+              !entry_follows_its_steps(pair_key(a, b), composable(first, second), 6, first,
+                                       &second)) {
             return false;
-          }
-          if (index >= numeral_pair_table::pair_count) {
-            continue;
-          }
-          for (const std::uint32_t pending : pendings) {
-            for (const std::uint32_t base : group_bases) {
-              for (const std::uint64_t total : totals) {
-                integer_state paired{base + pending, total, pending};
-                integer_state single = paired;
-                add_pair(paired, numeral_pairs.step(index));
-                const bool taken = single.take(first) && single.take(second);
-                if (taken ? paired.group != single.group || paired.total != single.total ||
-                                paired.pending != single.pending
-                          : paired.total < double_limit) {
-                  return false;
-                }
-              }
-            }
           }
         }
       }
@@ -249,7 +291,7 @@ constexpr bool every_pair_follows_its_steps() noexcept {
 }
 
 static_assert(every_pair_follows_its_steps(),
-              "each pair step does what its two syllables' steps do in turn");
+              "each pair step does what its syllables' steps do in turn");
 
 // The byte each byte of a syllable pair starts with at offsets 0 and 3 is
 // a lead byte, with its top bit set; a space there has it clear.
@@ -278,7 +320,7 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
     const std::uint64_t word = little_endian_at<std::uint32_t>(p) |
                                std::uint64_t{little_endian_at<std::uint32_t>(p + 2) >> 16} << 32;
     const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
-    if (index < numeral_pair_table::pair_count) {
+    if (index < numeral_pair_table::entry_count && numeral_pairs.step(index).bytes == 6) {
       integer_state after = run;
       add_pair(after, numeral_pairs.step(index));
       if (after.total < double_limit) {
@@ -293,25 +335,29 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
 
 // evaluate_utf8_paired for a text of eight bytes or more: its first run of
 // numeral syllables and spaces two syllables a step where both are there
-// and compose, one where not, and the rest through finish_utf8_paired.
+// and compose, one where not, the end of the text from the eight bytes
+// that end it, and anything else through finish_utf8_paired.
 //
-// Each step reads eight bytes and uses up to six, and reads at most two
-// characters, so it runs only while eight bytes are there and at most 198
+// Each step reads eight bytes and uses up to six, and reads at most three
+// characters, so it runs only while eight bytes are there and at most 197
 // characters have been read.
 //
-// The test of 2^53 is made once, after the run: the total only grows, and
-// within one text it cannot wrap around (under 200 characters each add at
-// most 9000 to a group, so the closed groups come to under 1.8 x 10^6, each
-// worth at most 10^12, and each 경 or 해 adds 2^53: under 2^62 in all).
-// Where the run took the total to 2^53, the text is walked again one
-// character at a time, which hands over at the syllable that reached it.
+// A pair's test of 2^53 is made once, after the run: the total only grows,
+// and within one text it cannot wrap around (under 200 characters each add
+// at most 9000 to a group, so the closed groups come to under 1.8 x 10^6,
+// each worth at most 10^12: under 2^61 in all). Where a pair took the total
+// to 2^53, the text is walked again one character at a time, which hands
+// over at the syllable that reached it. A single syllable, rarer, is
+// tested at once, and where it reaches 2^53 (경 and 해 always do) the walk
+// hands over there.
 [[gnu::noinline]] inline double evaluate_long_utf8_paired(const char* const begin,
                                                           const char* const end) noexcept {
-  const std::ptrdiff_t byte_end = end - begin - 7;
+  const std::ptrdiff_t size = end - begin;
+  const std::ptrdiff_t byte_end = size - 7;
   std::ptrdiff_t i = 0;
   std::ptrdiff_t spaces = 0;
   const auto char_end = [&spaces] {
-    return static_cast<std::ptrdiff_t>(3 * (max_numeral_chars - 2)) + 1 - 2 * spaces;
+    return static_cast<std::ptrdiff_t>(3 * (max_numeral_chars - 3)) + 1 - 2 * spaces;
   };
   std::ptrdiff_t fast_end = std::min(byte_end, char_end());
   integer_state run;
@@ -320,37 +366,56 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
     const auto word = little_endian_at<std::uint64_t>(p);
     if ((~word & pair_lead_bits) == 0) [[likely]] {
       const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
-      if (index < numeral_pair_table::pair_count) [[likely]] {
+      if (index < numeral_pair_table::entry_count) [[likely]] {
         add_pair(run, numeral_pairs.step(index));
         i += 6;
         continue;
       }
-    } else if (*p == ' ') {
-      ++i;
-      ++spaces;
-      fast_end = std::min(byte_end, char_end());
-      continue;
     }
-    // One syllable, if a numeral syllable is here, and the space after it
-    // (만 이천).
-    const std::uint32_t bytes = leading_three_bytes(p);
+    // One syllable, after a space or not, and the space after it (만 이천):
+    // one path for both places of a space, which a numeral's spelling
+    // decides, not the walk.
+    const bool space_before = *p == ' ';
+    const char* const q = p + static_cast<int>(space_before);
+    const std::uint32_t bytes = leading_three_bytes(q);
     const std::uint32_t entry = numeral_syllables.entry(bytes);
     if ((entry & numeral_syllable_table::bytes_mask) != bytes) {
       break;
     }
-    add_step(run, integer_steps[entry >> 24]);
-    if (run.total >= double_limit) [[unlikely]] {
-      break;  // 경 or 해, or a total of 2^53: walked again below
+    if (!run.take(entry >> 24)) [[unlikely]] {
+      if (run.total >= double_limit) {
+        break;  // a pair before reached 2^53: the text again, below
+      }
+      // This syllable (경 or 해, say) takes the total to 2^53.
+      const auto read = static_cast<std::size_t>(i + 2 * spaces) / 3 + (space_before ? 1 : 0);
+      return continue_utf8_in_doubles(utf8_cursor{q, end, read}, run.in_doubles());
     }
-    i += 3;
-    if (p[3] == ' ') {
-      ++i;
-      ++spaces;
-      fast_end = std::min(byte_end, char_end());
-    }
+    const bool space_after = q[3] == ' ';
+    i += 3 + static_cast<int>(space_before) + static_cast<int>(space_after);
+    spaces += static_cast<int>(space_before) + static_cast<int>(space_after);
+    fast_end = std::min(byte_end, char_end());
   }
   if (run.total >= double_limit) [[unlikely]] {
     return continue_utf8(utf8_cursor{begin, end}, integer_state{});
+  }
+  // A run that ends the text ends in a pair or an ending, read from the
+  // eight bytes that end the text with the bytes already read shifted out:
+  // one lookup whatever is left, so no branch on how much.
+  const std::ptrdiff_t left = size - i;
+  if (left > 0 && left < 8) {
+    const std::uint64_t word = little_endian_at<std::uint64_t>(end - 8) >> (8 * (8 - left));
+    const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
+    if (index < numeral_pair_table::entry_count) [[likely]] {
+      const pair_step& step = numeral_pairs.step(index);
+      const auto read = static_cast<std::size_t>(i + 2 * spaces) / 3;
+      if (step.bytes == left && read + step.bytes / 3 <= max_numeral_chars) [[likely]] {
+        add_pair(run, step);
+        if (run.total < double_limit) [[likely]] {
+          return run.value();
+        }
+        return continue_utf8(utf8_cursor{begin, end}, integer_state{});
+      }
+    }
   }
   return finish_utf8_paired(begin, end, i, spaces, run);
 }

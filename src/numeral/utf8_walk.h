@@ -114,25 +114,26 @@ template <typename State>
   // ends the text is read alone. A space, which has no meaning, is stepped
   // over without ending the run: numerals are often spaced (만 이천).
   for (;;) {
-    const std::size_t budget = max_numeral_chars - read;
-    const std::ptrdiff_t bytes = end - position;
-    const std::size_t count =
-        bytes >= 4 ? std::min(static_cast<std::size_t>(bytes - 1) / 3, budget) : 0;
-    std::size_t k = 0;
-    for (; k < count; ++k) {
+    // Syllables are read while four bytes are there and the limit is not
+    // reached: while under min(bytes - 3, 3 x characters left) bytes on.
+    const std::ptrdiff_t room =
+        std::min(end - position - 3, 3 * static_cast<std::ptrdiff_t>(max_numeral_chars - read));
+    const char* const stop = position + std::max<std::ptrdiff_t>(room, 0);
+    bool other = false;
+    while (position < stop) {
       const std::uint32_t v = leading_three_bytes(position);
       const std::uint32_t entry = numeral_syllables.entry(v);
       if ((entry & numeral_syllable_table::bytes_mask) != v) {
+        other = true;
         break;
       }
       if (!state.take(entry >> 24)) [[unlikely]] {
-        read += k;
         return false;
       }
       position += 3;
+      ++read;
     }
-    read += k;
-    if (k == count) {
+    if (!other) {
       break;
     }
     if (*position != ' ' || read == max_numeral_chars) {
@@ -227,6 +228,14 @@ template <typename State, typename Syllables>
   }
 }
 
+// The rest of the walk from `cursor` in doubles, from `rounded`, as
+// evaluate_utf8 goes on where the total reaches 2^53.
+[[gnu::noinline]] inline double continue_utf8_in_doubles(utf8_cursor cursor,
+                                                         double_state rounded) noexcept {
+  walk_utf8(cursor, rounded, scalar_syllables{});
+  return rounded.value();
+}
+
 // The rest of the walk from `cursor`, with `exact`, as evaluate_utf8 goes
 // on. Out of line, for walks that read the usual text, one run of numeral
 // syllables, in a small function of their own.
@@ -234,9 +243,7 @@ template <typename State, typename Syllables>
   if (walk_utf8(cursor, exact, scalar_syllables{})) [[likely]] {
     return exact.value();
   }
-  double_state rounded = exact.in_doubles();
-  walk_utf8(cursor, rounded, scalar_syllables{});
-  return rounded.value();
+  return continue_utf8_in_doubles(cursor, exact.in_doubles());
 }
 
 // The value of the UTF-8 text [position, end), as evaluate_text gives it
