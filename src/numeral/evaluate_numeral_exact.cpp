@@ -2,6 +2,7 @@
 #include "integer_walk.h"
 #include "korean_numeral.h"
 #include "numeral_text.h"
+#include "syllable_pairs.h"
 #include "utf8_walk.h"
 
 namespace korean_numeral {
@@ -21,17 +22,31 @@ namespace {
   return state.value();
 }
 
-}  // namespace
-
-// The evaluator's UTF-8 walk, with its fast reading of numeral syllables:
-// in integers, then, where the total would reach 2^53, on in 128 bits.
-whole_number evaluate_numeral_exact_utf8(std::string_view text) noexcept {
-  detail::utf8_cursor cursor{text.data(), text.data() + text.size()};
-  detail::integer_state state;
-  if (detail::walk_utf8(cursor, state, detail::scalar_syllables{})) [[likely]] {
+// The paired walk's way on (see evaluate_utf8_paired): in integers, then,
+// where the total would reach 2^53, in 128 bits.
+struct utf8_exactly {
+  static whole_number value(const detail::integer_state& state) noexcept {
     return detail::exact_value(state);
   }
-  return continue_utf8_exactly(cursor, state);
+  [[gnu::noinline]] static whole_number walk_on(detail::utf8_cursor cursor,
+                                                detail::integer_state state) noexcept {
+    if (detail::walk_utf8(cursor, state, detail::scalar_syllables{})) [[likely]] {
+      return detail::exact_value(state);
+    }
+    return continue_utf8_exactly(cursor, state);
+  }
+  static whole_number hand_over(const detail::utf8_cursor& cursor,
+                                const detail::integer_state& state) noexcept {
+    return continue_utf8_exactly(cursor, state);
+  }
+};
+
+}  // namespace
+
+// The evaluator's UTF-8 walk, two numeral syllables at a time, in
+// integers, then, where the total would reach 2^53, on in 128 bits.
+whole_number evaluate_numeral_exact_utf8(std::string_view text) noexcept {
+  return detail::evaluate_utf8_paired<utf8_exactly>(text.data(), text.data() + text.size());
 }
 
 }  // namespace korean_numeral

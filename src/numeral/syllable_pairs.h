@@ -297,15 +297,33 @@ static_assert(every_pair_follows_its_steps(),
 // a lead byte, with its top bit set; a space there has it clear.
 inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
 
+// The paired walk goes on, where it leaves the rest of a text to the
+// single steps, through a `Rest`, which gives its result type and:
+//  - value(state): the value of a text walked to its end into `state`;
+//  - walk_on(cursor, state): the rest of the walk from `cursor`, out of line;
+//  - hand_over(cursor, state): the same, where the character at `cursor`
+//    takes the total to 2^53, which is where the arithmetic changes.
+// utf8_in_doubles is evaluate_numeral_utf8's.
+struct utf8_in_doubles {
+  static double value(const integer_state& state) noexcept { return state.value(); }
+  static double walk_on(const utf8_cursor& cursor, integer_state state) noexcept {
+    return continue_utf8(cursor, state);
+  }
+  static double hand_over(const utf8_cursor& cursor, const integer_state& state) noexcept {
+    return continue_utf8_in_doubles(cursor, state.in_doubles());
+  }
+};
+
 // The value of a text whose first i bytes, s of them spaces, the walk has
 // taken into `run`: where the rest is one numeral syllable or two, read
-// without going past the end, with them; otherwise through continue_utf8.
+// without going past the end, with them; otherwise through Rest::walk_on.
 // Characters read are (i + 2s) / 3: a syllable takes three bytes, a space
 // one.
-[[gnu::always_inline]] inline double finish_utf8_paired(const char* const begin,
-                                                        const char* const end, std::ptrdiff_t i,
-                                                        std::ptrdiff_t s,
-                                                        integer_state run) noexcept {
+template <typename Rest>
+[[gnu::always_inline]] inline auto finish_utf8_paired(const char* const begin,
+                                                      const char* const end, std::ptrdiff_t i,
+                                                      std::ptrdiff_t s,
+                                                      integer_state run) noexcept {
   const auto read = static_cast<std::size_t>(i + 2 * s) / 3;
   const char* const p = begin + i;
   const std::ptrdiff_t left = end - p;
@@ -313,7 +331,7 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
     const std::uint32_t last = three_bytes_at(p);
     const std::uint32_t entry = numeral_syllables.entry(last);
     if ((entry & numeral_syllable_table::bytes_mask) == last && run.take(entry >> 24)) {
-      return run.value();
+      return Rest::value(run);
     }
   } else if (left == 6 && read + 2 <= max_numeral_chars) {
     // Bytes 0 to 3, and 4 and 5 from the four bytes ending the text.
@@ -324,13 +342,13 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
       integer_state after = run;
       add_pair(after, numeral_pairs.step(index));
       if (after.total < double_limit) {
-        return after.value();
+        return Rest::value(after);
       }
     }
   } else if (left == 0) {
-    return run.value();
+    return Rest::value(run);
   }
-  return continue_utf8(utf8_cursor{p, end, read}, run);
+  return Rest::walk_on(utf8_cursor{p, end, read}, run);
 }
 
 // evaluate_utf8_paired for a text of eight bytes or more: its first run of
@@ -350,8 +368,9 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
 // over at the syllable that reached it. A single syllable, rarer, is
 // tested at once, and where it reaches 2^53 (경 and 해 always do) the walk
 // hands over there.
-[[gnu::noinline]] inline double evaluate_long_utf8_paired(const char* const begin,
-                                                          const char* const end) noexcept {
+template <typename Rest>
+[[gnu::noinline]] auto evaluate_long_utf8_paired(const char* const begin,
+                                                 const char* const end) noexcept {
   const std::ptrdiff_t size = end - begin;
   const std::ptrdiff_t byte_end = size - 7;
   std::ptrdiff_t i = 0;
@@ -388,7 +407,7 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
       }
       // This syllable (경 or 해, say) takes the total to 2^53.
       const auto read = static_cast<std::size_t>(i + 2 * spaces) / 3 + (space_before ? 1 : 0);
-      return continue_utf8_in_doubles(utf8_cursor{q, end, read}, run.in_doubles());
+      return Rest::hand_over(utf8_cursor{q, end, read}, run);
     }
     const bool space_after = q[3] == ' ';
     i += 3 + static_cast<int>(space_before) + static_cast<int>(space_after);
@@ -396,7 +415,7 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
     fast_end = std::min(byte_end, char_end());
   }
   if (run.total >= double_limit) [[unlikely]] {
-    return continue_utf8(utf8_cursor{begin, end}, integer_state{});
+    return Rest::walk_on(utf8_cursor{begin, end}, integer_state{});
   }
   // A run that ends the text ends in a pair or an ending, read from the
   // eight bytes that end the text with the bytes already read shifted out:
@@ -411,24 +430,26 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
       if (step.bytes == left && read + step.bytes / 3 <= max_numeral_chars) [[likely]] {
         add_pair(run, step);
         if (run.total < double_limit) [[likely]] {
-          return run.value();
+          return Rest::value(run);
         }
-        return continue_utf8(utf8_cursor{begin, end}, integer_state{});
+        return Rest::walk_on(utf8_cursor{begin, end}, integer_state{});
       }
     }
   }
-  return finish_utf8_paired(begin, end, i, spaces, run);
+  return finish_utf8_paired<Rest>(begin, end, i, spaces, run);
 }
 
-// The value of the UTF-8 text [begin, end), as evaluate_utf8 gives it. A
-// text of under eight bytes is one or two syllables, or goes through
-// continue_utf8, in a function too small to need a frame.
-[[gnu::always_inline]] inline double evaluate_utf8_paired(const char* const begin,
-                                                          const char* const end) noexcept {
+// The value of the UTF-8 text [begin, end), as evaluate_utf8 gives it, or
+// as `Rest` goes on from the integer walk. A text of under eight bytes is
+// one or two syllables, or goes through Rest::walk_on, in a function too
+// small to need a frame.
+template <typename Rest = utf8_in_doubles>
+[[gnu::always_inline]] inline auto evaluate_utf8_paired(const char* const begin,
+                                                        const char* const end) noexcept {
   if (end - begin >= 8) {
-    return evaluate_long_utf8_paired(begin, end);
+    return evaluate_long_utf8_paired<Rest>(begin, end);
   }
-  return finish_utf8_paired(begin, end, 0, 0, integer_state{});
+  return finish_utf8_paired<Rest>(begin, end, 0, 0, integer_state{});
 }
 
 }  // namespace korean_numeral::detail
