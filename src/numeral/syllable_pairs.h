@@ -79,7 +79,7 @@ constexpr pair_step compose(const integer_step& first, const integer_step& secon
 }
 
 // integer_state::take for a pair, without its test of 2^53, which the
-// walk makes once a run instead (see take_syllables_paired).
+// walk makes once a run instead (see evaluate_long_utf8_paired).
 [[gnu::always_inline]] constexpr void add_pair(integer_state& state, const pair_step& s) noexcept {
   const std::uint32_t closing = state.group + s.group_terms[state.pending];
   // A bare unit counts once.
@@ -105,8 +105,8 @@ Word little_endian_at(const char* p) noexcept {
   return word;
 }
 
-// The key of the six bytes of little_endian_word `word`: those bytes in the
-// top 48 bits, the low 16 zero.
+// The key of the first six bytes of `word` (as little_endian_at reads
+// them): those bytes in the top 48 bits, the low 16 zero.
 constexpr std::uint64_t pair_key_of_word(std::uint64_t word) noexcept { return word << 16; }
 
 // The bytes of a character of the Hangul block, the first lowest.
@@ -293,8 +293,8 @@ constexpr bool every_pair_follows_its_steps() noexcept {
 static_assert(every_pair_follows_its_steps(),
               "each pair step does what its syllables' steps do in turn");
 
-// The byte each byte of a syllable pair starts with at offsets 0 and 3 is
-// a lead byte, with its top bit set; a space there has it clear.
+// Bytes 0 and 3 of two syllables are their lead bytes, with the top bit
+// set; a space or a zero byte there has it clear.
 inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
 
 // The paired walk goes on, where it leaves the rest of a text to the
