@@ -297,7 +297,9 @@ TEST(utf8_walks, agree_around_the_last_examined_position) {
   // either place in a pair of syllables.
   const std::string_view fillers[] = {"x",  "가",  "십",    "구", "\x80", "\xF0\x9F\x98\x80",
                                       "만", "십 ", "구십 ", " "};
-  const std::string_view endings[] = {"만", "하나", "일", "해", "N", "\xEA\xB3", "만만만"};
+  // " 일 일": a space, a syllable and a space read in one step.
+  const std::string_view endings[] = {"만", "하나",     "일",     "해",
+                                      "N",  "\xEA\xB3", "만만만", " 일 일"};
   int wrong = 0;
   for (const std::string_view start : {"", " "}) {
     for (const std::string_view filler : fillers) {

@@ -222,15 +222,16 @@ inline constexpr numeral_pair_table numeral_pairs;
 static_assert(numeral_pair_table::entry_count <= 0x10000, "an index fits in the key's low 16 bits");
 
 // Whether the entry for `key` is found exactly where `expected`, reads
-// `bytes` bytes, and does what the steps `first` and then `second` (if
-// any) do one after the other, from states with pending digits 0, 1, 5
+// `bytes` bytes, and does what the steps `first` and then `second` do one
+// after the other (an ending's second is the step of a character without
+// a meaning, which changes nothing), from states with pending digits 0, 1, 5
 // and 9 (the terms are linear in the digit), empty and filled groups, and
 // totals far from and just below 2^53: the same state where the single
 // steps take them; where they refuse, a total of 2^53 or more, which the
 // walk's test after the run finds.
 constexpr bool entry_follows_its_steps(std::uint64_t key, bool expected, std::uint32_t bytes,
                                        const integer_step& first,
-                                       const integer_step* second) noexcept {
+                                       const integer_step& second) noexcept {
   const std::uint64_t index = numeral_pairs.find(key);
   if ((index < numeral_pair_table::entry_count) != expected) {
     return false;
@@ -251,7 +252,7 @@ constexpr bool entry_follows_its_steps(std::uint64_t key, bool expected, std::ui
         integer_state paired{base + pending, total, pending};
         integer_state single = paired;
         add_pair(paired, step);
-        const bool taken = single.take(first) && (second == nullptr || single.take(*second));
+        const bool taken = single.take(first) && single.take(second);
         if (taken ? paired.group != single.group || paired.total != single.total ||
                         paired.pending != single.pending
                   : paired.total < double_limit) {
@@ -272,7 +273,8 @@ constexpr bool every_pair_follows_its_steps() noexcept {
         continue;  // the filler N is no syllable
       }
       const integer_step& first = integer_steps[symbols.index_of(a)];
-      if (!entry_follows_its_steps(ending_key(a), first.handover_amount == 0, 3, first, nullptr)) {
+      if (!entry_follows_its_steps(ending_key(a), first.handover_amount == 0, 3, first,
+                                   integer_steps[0])) {
         return false;
       }
       for (const std::u32string_view second_chars : tables) {
@@ -280,7 +282,7 @@ constexpr bool every_pair_follows_its_steps() noexcept {
           const integer_step& second = integer_steps[symbols.index_of(b)];
           if (b >= symbol_table::hangul_first &&
               !entry_follows_its_steps(pair_key(a, b), composable(first, second), 6, first,
-                                       &second)) {
+                                       second)) {
             return false;
           }
         }
@@ -292,6 +294,28 @@ constexpr bool every_pair_follows_its_steps() noexcept {
 
 static_assert(every_pair_follows_its_steps(),
               "each pair step does what its syllables' steps do in turn");
+
+// Whether a run of pair steps, whose test of 2^53 waits for the run's end,
+// cannot wrap the total around: from below 2^53, each of the limit's
+// characters adds at most the largest group term to a group, and each
+// closes a group worth at most the largest worth a pair step has (a bare
+// unit counts once).
+constexpr bool pair_totals_cannot_wrap() noexcept {
+  std::uint64_t term = 0;
+  std::uint64_t worth = 0;
+  for (const integer_step& step : integer_steps) {
+    for (const std::uint32_t t : step.group_terms) {
+      term = std::max<std::uint64_t>(term, t);
+    }
+    if (step.handover_amount == 0) {
+      worth = std::max(worth, step.large_worth);
+    }
+  }
+  // The closed groups' sum, bare units included, times the largest worth.
+  return max_numeral_chars * (term + 1) <= (~std::uint64_t{0} - double_limit) / worth;
+}
+
+static_assert(pair_totals_cannot_wrap(), "a run's total stays below 2^64 until it is tested");
 
 // Bytes 0 and 3 of two syllables are their lead bytes, with the top bit
 // set; a space or a zero byte there has it clear.
@@ -363,11 +387,11 @@ template <typename Rest>
 // A pair's test of 2^53 is made once, after the run: the total only grows,
 // and within one text it cannot wrap around (under 200 characters each add
 // at most 9000 to a group, so the closed groups come to under 1.8 x 10^6,
-// each worth at most 10^12: under 2^61 in all). Where a pair took the total
-// to 2^53, the text is walked again one character at a time, which hands
-// over at the syllable that reached it. A single syllable, rarer, is
-// tested at once, and where it reaches 2^53 (경 and 해 always do) the walk
-// hands over there.
+// each worth at most 10^12: under 2^61 in all; pair_totals_cannot_wrap
+// checks it). Where a pair took the total to 2^53, the text is walked again
+// one character at a time, which hands over at the syllable that reached
+// it. A single syllable, rarer, is tested at once, and where it reaches
+// 2^53 (경 and 해 always do) the walk hands over there.
 template <typename Rest>
 [[gnu::noinline]] auto evaluate_long_utf8_paired(const char* const begin,
                                                  const char* const end) noexcept {
