@@ -338,47 +338,40 @@ struct utf8_in_doubles {
   }
 };
 
-// The value of a text whose first i bytes, s of them spaces, the walk has
-// taken into `run`: where the rest is one numeral syllable or two, read
-// without going past the end, with them; otherwise through Rest::walk_on.
-// Characters read are (i + 2s) / 3: a syllable takes three bytes, a space
-// one.
+// evaluate_utf8_paired for a text of under eight bytes: one numeral
+// syllable or two, read without going past the end; anything else through
+// Rest::walk_on.
 template <typename Rest>
-[[gnu::always_inline]] inline auto finish_utf8_paired(const char* const begin,
-                                                      const char* const end, std::ptrdiff_t i,
-                                                      std::ptrdiff_t s,
-                                                      integer_state run) noexcept {
-  const auto read = static_cast<std::size_t>(i + 2 * s) / 3;
-  const char* const p = begin + i;
-  const std::ptrdiff_t left = end - p;
-  if (left == 3 && read < max_numeral_chars) {
-    const std::uint32_t last = three_bytes_at(p);
+[[gnu::always_inline]] inline auto evaluate_short_utf8_paired(const char* const begin,
+                                                              const char* const end) noexcept {
+  integer_state run;
+  const std::ptrdiff_t size = end - begin;
+  if (size == 3) {
+    const std::uint32_t last = three_bytes_at(begin);
     const std::uint32_t entry = numeral_syllables.entry(last);
     if ((entry & numeral_syllable_table::bytes_mask) == last && run.take(entry >> 24)) {
       return Rest::value(run);
     }
-  } else if (left == 6 && read + 2 <= max_numeral_chars) {
+  } else if (size == 6) {
     // Bytes 0 to 3, and 4 and 5 from the four bytes ending the text.
-    const std::uint64_t word = little_endian_at<std::uint32_t>(p) |
-                               std::uint64_t{little_endian_at<std::uint32_t>(p + 2) >> 16} << 32;
+    const std::uint64_t word = little_endian_at<std::uint32_t>(begin) |
+                               std::uint64_t{little_endian_at<std::uint32_t>(begin + 2) >> 16}
+                                   << 32;
     const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
     if (index < numeral_pair_table::entry_count && numeral_pairs.step(index).bytes == 6) {
-      integer_state after = run;
-      add_pair(after, numeral_pairs.step(index));
-      if (after.total < double_limit) {
-        return Rest::value(after);
-      }
+      add_pair(run, numeral_pairs.step(index));
+      return Rest::value(run);  // two syllables are far from 2^53
     }
-  } else if (left == 0) {
+  } else if (size == 0) {
     return Rest::value(run);
   }
-  return Rest::walk_on(utf8_cursor{p, end, read}, run);
+  return Rest::walk_on(utf8_cursor{begin, end}, integer_state{});
 }
 
 // evaluate_utf8_paired for a text of eight bytes or more: its first run of
 // numeral syllables and spaces two syllables a step where both are there
 // and compose, one where not, the end of the text from the eight bytes
-// that end it, and anything else through finish_utf8_paired.
+// that end it, and anything else through Rest::walk_on.
 //
 // Each step reads eight bytes and uses up to six, and reads at most three
 // characters, so it runs only while eight bytes are there and at most 197
@@ -444,13 +437,14 @@ template <typename Rest>
   // A run that ends the text ends in a pair or an ending, read from the
   // eight bytes that end the text with the bytes already read shifted out:
   // one lookup whatever is left, so no branch on how much.
+  // Characters read: a syllable takes three bytes, a space one.
+  const auto read = static_cast<std::size_t>(i + 2 * spaces) / 3;
   const std::ptrdiff_t left = size - i;
   if (left > 0 && left < 8) {
     const std::uint64_t word = little_endian_at<std::uint64_t>(end - 8) >> (8 * (8 - left));
     const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
     if (index < numeral_pair_table::entry_count) [[likely]] {
       const pair_step& step = numeral_pairs.step(index);
-      const auto read = static_cast<std::size_t>(i + 2 * spaces) / 3;
       if (step.bytes == left && read + step.bytes / 3 <= max_numeral_chars) [[likely]] {
         add_pair(run, step);
         if (run.total < double_limit) [[likely]] {
@@ -460,7 +454,7 @@ template <typename Rest>
       }
     }
   }
-  return finish_utf8_paired<Rest>(begin, end, i, spaces, run);
+  return Rest::walk_on(utf8_cursor{begin + i, end, read}, run);
 }
 
 // The value of the UTF-8 text [begin, end), as evaluate_utf8 gives it, or
@@ -473,7 +467,7 @@ template <typename Rest = utf8_in_doubles>
   if (end - begin >= 8) {
     return evaluate_long_utf8_paired<Rest>(begin, end);
   }
-  return finish_utf8_paired<Rest>(begin, end, 0, 0, integer_state{});
+  return evaluate_short_utf8_paired<Rest>(begin, end);
 }
 
 }  // namespace korean_numeral::detail
