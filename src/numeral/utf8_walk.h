@@ -202,9 +202,19 @@ template <typename State, typename Syllables>
         return true;
       }
       const char* const at = position;
-      char32_t c = static_cast<unsigned char>(*position);
-      if (c < 0x80) {
-        ++position;
+      char32_t c = 0;
+      if (end - position >= 4) [[likely]] {
+        // ASCII and Hangul syllables, the usual characters around a numeral,
+        // mixed in any order: told apart by a selection, not a branch.
+        const std::uint32_t bytes = leading_three_bytes(position);
+        const std::uint32_t first = bytes >> 16;
+        const bool ascii = first < 0x80;
+        if (ascii || is_hangul_syllable_utf8(bytes)) [[likely]] {
+          c = ascii ? first : code_point_of_three_bytes(bytes);
+          position += ascii ? 1 : 3;
+        } else {
+          c = next_utf8(position, end);
+        }
       } else {
         c = next_utf8(position, end);
       }
