@@ -408,10 +408,27 @@ template <typename Rest>
         continue;
       }
     }
-    // One syllable, after a space or not, and the space after it (만 이천):
-    // one path for both places of a space, which a numeral's spelling
-    // decides, not the walk.
+    // A space before the two syllables or between them (만 이천, 만 이):
+    // the pair with the space taken out, so that a spaced numeral keeps
+    // its steps of two.
     const bool space_before = *p == ' ';
+    if (space_before != (p[3] == ' ')) {
+      const std::uint64_t pair =
+          space_before ? word >> 8 : (word & 0xFFFFFF) | ((word >> 8) & ~std::uint64_t{0xFFFFFF});
+      if ((~pair & pair_lead_bits) == 0) {
+        const std::uint64_t index = numeral_pairs.find(pair_key_of_word(pair));
+        if (index < numeral_pair_table::entry_count) {
+          add_pair(run, numeral_pairs.step(index));
+          i += 7;
+          ++spaces;
+          fast_end = std::min(byte_end, char_end());
+          continue;
+        }
+      }
+    }
+    // One syllable, after a space or not, and the space after it: one path
+    // for both places of a space, which a numeral's spelling decides, not
+    // the walk.
     const char* const q = p + static_cast<int>(space_before);
     const std::uint32_t bytes = leading_three_bytes(q);
     const std::uint32_t entry = numeral_syllables.entry(bytes);
