@@ -413,8 +413,10 @@ template <typename Rest>
     // its steps of two.
     const bool space_before = *p == ' ';
     if (space_before != (p[3] == ' ')) {
-      const std::uint64_t pair =
-          space_before ? word >> 8 : (word & 0xFFFFFF) | ((word >> 8) & ~std::uint64_t{0xFFFFFF});
+      // The bytes before the space stay, those after it move down one; by
+      // arithmetic, since which side the space is on follows no pattern.
+      const std::uint64_t kept = (std::uint64_t{space_before} - 1) & 0xFFFFFF;
+      const std::uint64_t pair = (word & kept) | ((word >> 8) & ~kept);
       if ((~pair & pair_lead_bits) == 0) {
         const std::uint64_t index = numeral_pairs.find(pair_key_of_word(pair));
         if (index < numeral_pair_table::entry_count) {
