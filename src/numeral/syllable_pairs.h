@@ -370,10 +370,11 @@ template <typename Rest>
 
 // evaluate_utf8_paired for a text of eight bytes or more: its first run of
 // numeral syllables and spaces two syllables a step where both are there
-// and compose, one where not, the end of the text from the eight bytes
-// that end it, and anything else through Rest::walk_on.
+// and compose (with a space before them or between them, or none), one
+// where not, the end of the text from the eight bytes that end it, and
+// anything else through Rest::walk_on.
 //
-// Each step reads eight bytes and uses up to six, and reads at most three
+// Each step reads eight bytes and uses up to seven, and reads at most three
 // characters, so it runs only while eight bytes are there and at most 197
 // characters have been read.
 //
