@@ -168,6 +168,8 @@ LINE_ROWS = [
     ("-d: blanks belong to the field", ["-d", ",", "--field=2"], "x, 만 이천 ,y\n", "x,12000,y\n",
      [], 0),
     ("a multibyte delimiter", ["-d", "·", "--field=2"], "a·삼십·b\n", "a·30·b\n", [], 0),
+    ("U+FFFD as the delimiter", ["-d", "\ufffd", "--field=2"], "x\ufffd삼\n", "x\ufffd3\n",
+     [], 0),
     ("blanks are kept as they were", ["--field=2"], "  x  삼십\t사십 \n", "  x  30\t사십 \n",
      [], 0),
     ("a list of fields", ["--field=1,3"], "일 이 삼\n", "1 이 3\n", [], 0),
@@ -211,6 +213,8 @@ USAGE_ROWS = [
     ("header not a number", ["--header=x"], "korean-numeral: invalid header value 'x'"),
     ("delimiter of two characters", ["-d", "ab"], "korean-numeral: the delimiter must be"),
     ("empty delimiter", ["-d", ""], "korean-numeral: the delimiter must be"),
+    # EF BF: the start of U+FFFD, which decodes as U+FFFD.
+    ("an ill-formed delimiter", ["-d", "\udcef\udcbf"], "korean-numeral: the delimiter must be"),
     ("lenient and to", ["--lenient", "--to"], "korean-numeral: --lenient reads numerals"),
     ("lines with a numeral", ["-l", "삼십"], "korean-numeral: --lines reads standard input"),
 ]

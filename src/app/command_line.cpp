@@ -227,7 +227,9 @@ bool is_single_character(const char* text) {
     return false;
   }
   const detail::decoded_char c = detail::decode_utf8(text, text + size);
-  return c.value != detail::replacement_char && c.length == size;
+  // Ill-formed bytes decode as U+FFFD too; only EF BF BD is that character.
+  return c.length == size &&
+         (c.value != detail::replacement_char || std::string_view(text, size) == "\xEF\xBF\xBD");
 }
 
 int write_text(std::string_view text, const byte_sink& output, const byte_sink& diagnostics) {
