@@ -313,6 +313,29 @@ class ReadingTest(unittest.TestCase):
             os.close(controller)
         self.assertEqual((out, err, child.returncode), (chars(199) + b"\n1990 \n", b"", 0))
 
+    def test_an_item_of_the_longest_length_before_a_cut_delimiter(self):
+        # The read ends inside the delimiter after an item of 4096 bytes,
+        # which is valid: the delimiter's first bytes are not the item's.
+        for args, first, answer, item, value in (
+                ([], "일", "1", " " * 4090 + "삼십", "30"),
+                (["--to"], "1", "일", " " * 4091 + "12345", "만이천삼백사십오")):
+            with self.subTest(args=args):
+                self.assertEqual(len(item.encode()), 4096)
+                delimiter = "😀".encode()
+                with subprocess.Popen([ARGS.program, "-d", "😀", "--field=1", *args],
+                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, env=environment()) as child:
+                    # Once the first line is answered, the program waits in
+                    # a read, which then takes what comes before the pause.
+                    child.stdin.write(f"{first}😀x\n".encode())
+                    child.stdin.flush()
+                    self.assertEqual(child.stdout.readline(), f"{answer}😀x\n".encode())
+                    child.stdin.write(item.encode() + delimiter[:2])
+                    child.stdin.flush()
+                    time.sleep(0.2)
+                    out, err = child.communicate(delimiter[2:] + b"x\n", timeout=TIMEOUT)
+                self.assertEqual((out, err, child.returncode), (f"{value}😀x\n".encode(), b"", 0))
+
     def rest_after(self, args, stdin):
         """Standard output of `(korean-numeral ARGS; cat) < file`."""
         with tempfile.TemporaryFile() as file:

@@ -220,7 +220,8 @@ const char* line_transformer::transform(const char* first, const char* last, boo
         }
         const boundary b = find_boundary(p, last);
         if (!b.found && !ended) {
-          if (distance(p, last) <= max_item_bytes) {
+          // Up to b.end: the bytes after it may begin a delimiter.
+          if (distance(p, b.end) <= max_item_bytes) {
             return p;
           }
           if (!begin_long_item(p)) {
