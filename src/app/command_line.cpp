@@ -100,18 +100,29 @@ parsed_command_line usage_error(message& m, const byte_sink& diagnostics) {
   return usage_hint(diagnostics);
 }
 
-// The index of `value` among `names`, or -1 after a message listing them
-// (worded as numfmt's).
+// The index of `value` among `names`, which it names whole or by a prefix
+// of one name alone (as numfmt's arguments go), or -1 after a message
+// listing them (worded as numfmt's).
 template <std::size_t count>
 int choose(const char* value, const char* const (&names)[count], std::string_view option_name,
            const byte_sink& diagnostics) {
+  const std::size_t size = std::strlen(value);
+  int found = -1;
+  bool ambiguous = false;
   for (std::size_t i = 0; i < count; ++i) {
     if (std::strcmp(value, names[i]) == 0) {
       return static_cast<int>(i);
     }
+    if (std::strncmp(value, names[i], size) == 0) {
+      ambiguous = found != -1;
+      found = static_cast<int>(i);
+    }
+  }
+  if (found != -1 && !ambiguous) {
+    return found;
   }
   message()
-      .add("invalid argument '")
+      .add(ambiguous ? "ambiguous argument '" : "invalid argument '")
       .add_shown_text(value)
       .add("' for '")
       .add(option_name)
@@ -173,6 +184,9 @@ const char* read_field_list(const char* text, settings& s) {
   }
   std::free(const_cast<field_range*>(s.fields));
   s.fields = ranges;
+  if (*text == '\0') {
+    return "invalid field list";
+  }
   std::size_t count = 0;
   const char* p = text;
   for (;;) {
@@ -180,31 +194,31 @@ const char* read_field_list(const char* text, settings& s) {
     while (*end != '\0' && !is_list_separator(*end)) {
       ++end;
     }
-    if (end != p) {
-      const char* dash =
-          static_cast<const char*>(std::memchr(p, '-', static_cast<std::size_t>(end - p)));
-      field_range r{1, SIZE_MAX};
-      const char* first_end = dash == nullptr ? end : dash;
-      if (first_end != p && !read_count(p, first_end, r.first)) {
-        return r.first == 0 ? "fields are numbered from 1 in" : "invalid field list";
-      }
-      if (dash == nullptr) {
-        r.last = r.first;
-      } else if (dash + 1 != end && !read_count(dash + 1, end, r.last)) {
-        return r.last == 0 ? "fields are numbered from 1 in" : "invalid field list";
-      }
-      if (r.first > r.last) {
-        return "invalid decreasing range";
-      }
-      ranges[count++] = r;
+    if (end == p) {
+      // An empty place in the list, which numfmt reads as a field 0.
+      return "fields are numbered from 1 in";
     }
+    const char* dash =
+        static_cast<const char*>(std::memchr(p, '-', static_cast<std::size_t>(end - p)));
+    field_range r{1, SIZE_MAX};
+    const char* first_end = dash == nullptr ? end : dash;
+    if (first_end != p && !read_count(p, first_end, r.first)) {
+      return r.first == 0 ? "fields are numbered from 1 in" : "invalid field list";
+    }
+    if (dash == nullptr) {
+      r.last = r.first;
+    } else if (dash + 1 != end && !read_count(dash + 1, end, r.last)) {
+      // N-0 and -0 end before they begin.
+      return r.last == 0 ? "invalid decreasing range" : "invalid field list";
+    }
+    if (r.first > r.last) {
+      return "invalid decreasing range";
+    }
+    ranges[count++] = r;
     if (*end == '\0') {
       break;
     }
     p = end + 1;
-  }
-  if (count == 0) {
-    return "invalid field list";
   }
   std::qsort(ranges, count, sizeof(field_range), compare_ranges);
   // Merge ranges that overlap or touch.
@@ -281,6 +295,9 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
         break;
       }
       case field_option:
+        if (s.fields != nullptr) {
+          return usage_error(m.add("multiple field specifications"), diagnostics);
+        }
         if (const char* problem = read_field_list(argument, s); problem != nullptr) {
           return usage_error(m.add(problem).add(" '").add_shown_text(argument).add("'"),
                              diagnostics);
