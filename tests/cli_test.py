@@ -153,6 +153,8 @@ LINE_ROWS = [
     ("ignore", ["-l", "--invalid=ignore"], "만\n천천\n일\n", "10000\n천천\n1\n", [], 0),
     ("CRLF: the CR is part of the item", ["-l", "--invalid=fail"], "삼십\r\n", "삼십\r\n",
      [numeral("삼십\ufffd", 3)], 2),
+    ("a line separator and a bidi control, shown as U+FFFD", ["-l", "--invalid=fail"],
+     "삼\u2028\u202e\n", "삼\u2028\u202e\n", [numeral("삼\ufffd\ufffd", 2)], 2),
     ("lenient", ["--lenient"], "칠abc십\nxyz\n\n", "70\n0\n0\n", [], 0),
     ("to", ["--to"], "12310\n0\n", "만이천삼백십\n영\n", [], 0),
     ("a style by a prefix", ["--to=fin"], "12\n", "일십이\n", [], 0),

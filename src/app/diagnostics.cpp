@@ -29,6 +29,18 @@ message& message::add_number(std::size_t number) noexcept {
 
 message& message::add_reason(int error) noexcept { return add(std::strerror(error)); }
 
+namespace {
+
+// Control characters, the line and paragraph separators (which end a
+// line), and the controls of bidirectional text (which could make a
+// message read otherwise than it is) are shown as U+FFFD.
+bool is_shown_as_is(char32_t c) noexcept {
+  return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && !(c >= 0x2028 && c <= 0x202E) &&
+         !(c >= 0x2066 && c <= 0x2069) && c != 0x200E && c != 0x200F && c != 0x061C;
+}
+
+}  // namespace
+
 message& message::add_shown_text(std::string_view text, bool cut) noexcept {
   const char* next = text.data();
   const char* const end = next + text.size();
@@ -39,7 +51,7 @@ message& message::add_shown_text(std::string_view text, bool cut) noexcept {
     }
     detail::decoded_char c = detail::decode_utf8(next, end);
     next += c.length;
-    if (c.value < 0x20 || (c.value >= 0x7F && c.value < 0xA0)) {
+    if (!is_shown_as_is(c.value)) {
       c.value = detail::replacement_char;
     }
     char bytes[detail::max_utf8_bytes];

@@ -24,9 +24,10 @@ class message {
   message& add_number(std::size_t number) noexcept;
   // The strerror text of `error`.
   message& add_reason(int error) noexcept;
-  // UTF-8 text for a person to read: each ill-formed part and each control
-  // character shown as U+FFFD, at most shown_item_chars characters, then
-  // "..." if more follow (or `cut` says the text goes on).
+  // UTF-8 text for a person to read: each ill-formed part, control
+  // character, line separator and bidirectional control shown as U+FFFD,
+  // at most shown_item_chars characters, then "..." if more follow (or
+  // `cut` says the text goes on).
   message& add_shown_text(std::string_view text, bool cut = false) noexcept;
 
   // Writes the message; a failure to write it is not reported further.
