@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "compile_time_failure.h"
 #include "korean_numeral.h"
 #include "numeral_chars.h"
 #include "utf8_encoder.h"
@@ -22,7 +23,7 @@ using syllable = std::array<char, syllable_bytes>;
 constexpr syllable utf8_of(char32_t c) {
   std::array<char, detail::max_utf8_bytes> bytes{};
   if (detail::encode_utf8(c, bytes.data()) != syllable_bytes) {
-    throw "a numeral syllable outside the Hangul Syllables block";
+    detail::compile_time_failure("a numeral syllable outside the Hangul Syllables block");
   }
   return {bytes[0], bytes[1], bytes[2]};
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "compile_time_failure.h"
 #include "hangul_syllable_utf8.h"
 #include "integer_walk.h"
 #include "numeral_text.h"
@@ -169,13 +170,13 @@ class numeral_pair_table {
       }
     }
     if (count != syllable_count) {
-      throw "the numeral syllables that compose changed: update syllable_count";
+      compile_time_failure("the numeral syllables that compose changed: update syllable_count");
     }
     std::array<bool, slots> taken{};
     std::uint64_t some_entry = 0;
     const auto place = [&](std::uint64_t key, std::size_t index, const pair_step& step) {
       if (taken[slot(key)]) {
-        throw "two keys in one slot: choose another multiplier";
+        compile_time_failure("two keys in one slot: choose another multiplier");
       }
       taken[slot(key)] = true;
       some_entry = key | index;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "compile_time_failure.h"
 #include "numeral_chars.h"
 
 namespace korean_numeral::detail {
@@ -71,7 +72,7 @@ class symbol_table {
       } else if (c >= hangul_first && c < hangul_first + hangul_count) {
         hangul_index_[c - hangul_first] = index;
       } else {
-        throw "a numeral character outside the Hangul Syllables block";
+        compile_time_failure("a numeral character outside the Hangul Syllables block");
       }
     }
   }

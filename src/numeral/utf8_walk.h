@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "compile_time_failure.h"
 #include "double_walk.h"
 #include "hangul_syllable_utf8.h"
 #include "integer_walk.h"
@@ -52,7 +53,7 @@ class numeral_syllable_table {
         }
         const std::uint32_t v = bytes_of(c);
         if (taken[slot(v)]) {
-          throw "two numeral syllables in one slot: choose another multiplier";
+          compile_time_failure("two numeral syllables in one slot: choose another multiplier");
         }
         taken[slot(v)] = true;
         some_entry = static_cast<std::uint32_t>(index) << 24 | v;
