@@ -167,8 +167,8 @@ struct parse_result {
 
 // Reads `text` as exactly one numeral and nothing else: Sino-Korean groups
 // (천 백 십 and a digit, each at most once and in that order, closed by 만 억
-// 조 경 해, each at most once and falling), Arabic digits for a group or for
-// a digit before a small unit (12억 3456만, 2천3백, 1,234,567), 영, 공 or 0
+// 조 경 해, each at most once and falling), Arabic digits for a group or one
+// for a digit of a group (12억 3456만, 2천3백, 천2, 1,234,567), 영, 공 or 0
 // alone for zero, 하나 as the last ones digit, and whitespace (space, tab,
 // U+3000) around and between its parts. Skips nothing. Never allocates.
 //   parse_numeral_utf8("만 이천삼백십").value == 12310

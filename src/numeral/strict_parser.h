@@ -5,8 +5,9 @@
 // The strict form, part by part:
 //  - a group: 천, 백 and 십, each at most once and in that order, bare or
 //    after a digit 일 to 구, then a ones digit; or Arabic digits (1 to 9999,
-//    thousands separators allowed); a single Arabic digit may stand for the
-//    digit before a small unit (2천3백);
+//    thousands separators allowed); a single Arabic digit may stand for a
+//    digit of the group, before a small unit or as its ones digit (2천3백,
+//    천2);
 //  - groups closed by 만 억 조 경 해, each at most once and falling; a large
 //    unit with no group before it counts once (만, 억만);
 //  - a numeral of Arabic digits alone is that number, below 10^24;
