@@ -210,14 +210,13 @@ USAGE_ROWS = [
     ("field 0", ["--field=0"], "korean-numeral: fields are numbered from 1"),
     ("not a field", ["--field=a"], "korean-numeral: invalid field list 'a'"),
     ("decreasing range", ["--field=3-1"], "korean-numeral: invalid decreasing range '3-1'"),
-    ("empty field list", ["--field="], "korean-numeral: invalid field list ''"),
+    ("empty field list", ["--field="], "korean-numeral: fields are numbered from 1 in ''"),
     ("an empty place in the list", ["--field=1,,2"],
      "korean-numeral: fields are numbered from 1 in '1,,2'"),
     ("a list ending in a comma", ["--field=1,"], "korean-numeral: fields are numbered from 1"),
     ("a range to 0", ["--field=2-0"], "korean-numeral: invalid decreasing range '2-0'"),
-    ("two field lists", ["--field=1", "--field=2"],
-     "korean-numeral: multiple field specifications"),
-    ("a prefix of two styles", ["--to="], "korean-numeral: ambiguous argument '' for '--to'"),
+    ("an empty style, the start of every name", ["--to="],
+     "korean-numeral: ambiguous argument '' for '--to'"),
     ("field number too large", ["--field=99999999999999999999999"],
      "korean-numeral: invalid field list"),
     ("header 0", ["--header=0"], "korean-numeral: invalid header value '0'"),
@@ -289,6 +288,11 @@ class LineTest(Checks):
                 self.assertTrue(lines[0].startswith(first), lines)
                 self.assertEqual(lines[-1], TRY)
                 self.assertEqual(status, 1)
+
+    def test_two_field_lists(self):
+        # Refused as numfmt refuses them: one line, no hint.
+        self.assertEqual(run(["--field=1", "--field=2"], "삼 사\n".encode()),
+                         (b"", b"korean-numeral: multiple field specifications\n", 1))
 
     def test_help_and_version(self):
         out, err, status = run(["--help"])

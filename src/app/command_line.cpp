@@ -184,9 +184,6 @@ const char* read_field_list(const char* text, settings& s) {
   }
   std::free(const_cast<field_range*>(s.fields));
   s.fields = ranges;
-  if (*text == '\0') {
-    return "invalid field list";
-  }
   std::size_t count = 0;
   const char* p = text;
   for (;;) {
@@ -195,7 +192,7 @@ const char* read_field_list(const char* text, settings& s) {
       ++end;
     }
     if (end == p) {
-      // An empty place in the list, which numfmt reads as a field 0.
+      // An empty list or place in it, which numfmt reads as a field 0.
       return "fields are numbered from 1 in";
     }
     const char* dash =
@@ -296,7 +293,9 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
       }
       case field_option:
         if (s.fields != nullptr) {
-          return usage_error(m.add("multiple field specifications"), diagnostics);
+          // As numfmt says it: without the hint.
+          m.add("multiple field specifications").send(diagnostics);
+          return {1, 0};
         }
         if (const char* problem = read_field_list(argument, s); problem != nullptr) {
           return usage_error(m.add(problem).add(" '").add_shown_text(argument).add("'"),
