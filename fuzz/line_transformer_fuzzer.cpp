@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fields >= 0) {
     s.fields = field_lists[fields].ranges;
     s.field_count = field_lists[fields].count;
-    switch (provider.ConsumeIntegralInRange(0, 2)) {
+    switch (provider.ConsumeIntegralInRange(0, 3)) {
       case 1:
         s.delimiter[0] = ',';
         s.delimiter_size = 1;
@@ -65,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 2:
         std::copy_n("\xc2\xb7", 2, s.delimiter);  // U+00B7 MIDDLE DOT
         s.delimiter_size = 2;
+        break;
+      case 3:
+        std::copy_n("\xf0\x9f\x98\x80", 4, s.delimiter);  // U+1F600, four bytes
+        s.delimiter_size = 4;
         break;
       default:
         break;
