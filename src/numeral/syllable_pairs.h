@@ -165,7 +165,7 @@ class numeral_pair_table {
             integer_steps[symbols.index_of(c)].handover_amount == 0 &&
             std::find(syllables.begin(), syllables.begin() + count, c) ==
                 syllables.begin() + count) {
-          syllables.at(count++) = c;  // throws, so fails to compile, if more come
+          syllables.at(count++) = c;  // fails to compile if more come
         }
       }
     }
