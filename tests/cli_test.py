@@ -591,10 +591,23 @@ class CompletionTest(unittest.TestCase):
             ("korean-numeral --inv", ["--invalid="]),
             ("korean-numeral --l", ["--lines", "--lenient"]),
             ("korean-numeral --field ", []),
+            # Options as getopt takes them shortened.
+            ("korean-numeral --inv = w", ["warn"]),
+            ("korean-numeral --t = s", ["spaced"]),
+            ("korean-numeral --inv i", ["ignore"]),
+            # --to takes a style only after '='; a word after it is a number.
+            ("korean-numeral --to f", []),
+            ("korean-numeral -- --l", []),
         ]
         for line, expected in rows:
             with self.subTest(line):
                 self.assertEqual(self.complete(line), expected)
+        with tempfile.TemporaryDirectory() as folder:
+            open(os.path.join(folder, "numbers.txt"), "w").close()
+            for redirection in ("<", ">", "2>"):
+                with self.subTest(redirection):
+                    self.assertEqual(self.complete(f"korean-numeral -l {redirection} {folder}/num"),
+                                     [f"{folder}/numbers.txt"])
         # Every option of --help can be completed.
         usage = run(["--help"])[0].decode()
         options = set(re.findall(r"(?<![\w-])(--[a-z-]+)", usage))
