@@ -4,6 +4,10 @@
 // in four styles.
 #pragma once
 
+#if __cplusplus < 202002L
+#error "korean_numeral.h needs C++20 (-std=c++20 or later)"
+#endif
+
 #include <charconv>
 #include <compare>
 #include <cstddef>
