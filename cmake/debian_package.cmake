@@ -23,12 +23,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${KOREAN_NUMERAL_PROGRAM_PACKAGE})
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
-  "print the value of a Korean numeral\nkorean-numeral reads a Korean numeral written in Sino-Korean number syllables\n(Hangul), such as 만이천삼백십, and prints its value.")
+  "convert Korean numerals to numbers and back\nkorean-numeral converts Korean numerals written in Hangul, such as 만이천삼백십,\nto their exact values, and values to numerals in four styles: its arguments,\nthe lines of standard input or chosen fields of them, in the manner of numfmt.")
+# The bash completion it installs is read by bash-completion.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SUGGESTS bash-completion)
 # Dependencies as dpkg-shlibdeps finds them from the program's libraries.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${KOREAN_NUMERAL_DEVELOPMENT_PACKAGE})
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
-  "C++ library for Korean numerals: development files\nThe korean_numeral C++20 library evaluates Korean numerals written in\nSino-Korean number syllables (Hangul), such as 만이천삼백십. This package holds\nits header, static library, CMake package and pkg-config file.")
+  "C++ library for Korean numerals: development files\nThe korean_numeral C++20 library reads Korean numerals written in Hangul,\nsuch as 만이천삼백십, to their values (exact past 2^53, or strictly, saying\nwhat is wrong and where) and writes values as numerals. This package holds\nits header, static library, CMake package and pkg-config file.")
 include(CPack)
