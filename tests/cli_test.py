@@ -155,6 +155,8 @@ LINE_ROWS = [
      [numeral("삼십\ufffd", 3)], 2),
     ("a line separator and a bidi control, shown as U+FFFD", ["-l", "--invalid=fail"],
      "삼\u2028\u202e\n", "삼\u2028\u202e\n", [numeral("삼\ufffd\ufffd", 2)], 2),
+    ("a byte order mark and a zero-width space, shown as U+FFFD", ["-l", "--invalid=fail"],
+     "\ufeff삼\u200b\n", "\ufeff삼\u200b\n", [numeral("\ufffd삼\ufffd", 1)], 2),
     ("lenient", ["--lenient"], "칠abc십\nxyz\n\n", "70\n0\n0\n", [], 0),
     ("to", ["--to"], "12310\n0\n", "만이천삼백십\n영\n", [], 0),
     ("a style by a prefix", ["--to=fin"], "12\n", "일십이\n", [], 0),
@@ -186,6 +188,8 @@ LINE_ROWS = [
      [numeral("천천", 2)], 2),
     ("a header line", ["--header"], "값\n삼십\n", "값\n30\n", [], 0),
     ("two header lines", ["--header=2"], "a\nb\n삼십\n", "a\nb\n30\n", [], 0),
+    # As numfmt reads N: white space and a plus sign may come first.
+    ("a header count with a sign", ["--header= +2"], "a\nb\n삼십\n", "a\nb\n30\n", [], 0),
     ("a header with fields", ["--header", "--field=2"], "이름 값\nx 삼십\n", "이름 값\nx 30\n",
      [], 0),
     ("-z", ["-z"], "삼십\x00사십\x00", "30\x0040\x00", [], 0),
@@ -221,6 +225,9 @@ USAGE_ROWS = [
      "korean-numeral: invalid field list"),
     ("header 0", ["--header=0"], "korean-numeral: invalid header value '0'"),
     ("header not a number", ["--header=x"], "korean-numeral: invalid header value 'x'"),
+    ("header with a sign and a letter", ["--header=+1x"],
+     "korean-numeral: invalid header value '+1x'"),
+    ("header negative", ["--header=-1"], "korean-numeral: invalid header value '-1'"),
     ("delimiter of two characters", ["-d", "ab"], "korean-numeral: the delimiter must be"),
     ("empty delimiter", ["-d", ""], "korean-numeral: the delimiter must be"),
     # EF BF: the start of U+FFFD, which decodes as U+FFFD.
@@ -451,6 +458,26 @@ class OutputErrorTest(unittest.TestCase):
                     out, err, status = run(args, stdin, stdout=full)
                 self.assertEqual(err, b"korean-numeral: write error: No space left on device\n")
                 self.assertEqual(status, 1)
+
+    def test_lost_messages(self):
+        # A warning that cannot be written fails the run, as numfmt's does;
+        # nothing to say leaves the status alone.
+        rows = [(["-l", "--invalid=warn"], "천천\n", "천천\n", 1),
+                (["-l", "--invalid=fail"], "천천\n", "천천\n", 1),
+                (["-l", "--invalid=warn"], "삼십\n", "30\n", 0)]
+        for args, stdin, expected, status in rows:
+            for where in ("/dev/full", "closed"):
+                with self.subTest(args=args, stdin=stdin, stderr=where):
+                    if where == "closed":
+                        done = subprocess.run([ARGS.program, *args], input=stdin.encode(),
+                                              stdout=subprocess.PIPE, timeout=TIMEOUT,
+                                              env=environment(), preexec_fn=lambda: os.close(2))
+                    else:
+                        with open("/dev/full", "wb") as full:
+                            done = subprocess.run([ARGS.program, *args], input=stdin.encode(),
+                                                  stdout=subprocess.PIPE, stderr=full,
+                                                  timeout=TIMEOUT, env=environment())
+                    self.assertEqual((done.stdout, done.returncode), (expected.encode(), status))
 
     def test_closed_output(self):
         out, err, status = run(["-l"], "삼십\n".encode(), stdout=subprocess.DEVNULL,

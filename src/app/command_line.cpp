@@ -310,14 +310,22 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
         std::memcpy(s.delimiter, argument, s.delimiter_size);
         delimited = true;
         break;
-      case header_option:
+      case header_option: {
         s.header_lines = 1;
+        // As numfmt reads N (strtoumax): white space and a plus sign may
+        // come before the digits.
+        const char* digits = argument;
+        while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r')) {
+          ++digits;
+        }
+        digits += *digits == '+' ? 1 : 0;
         if (optarg != nullptr &&
-            !read_count(argument, argument + std::strlen(argument), s.header_lines)) {
+            !read_count(digits, argument + std::strlen(argument), s.header_lines)) {
           return usage_error(m.add("invalid header value '").add_shown_text(argument).add("'"),
                              diagnostics);
         }
         break;
+      }
       case invalid_option: {
         const int k = choose(argument, invalid_names, "--invalid", diagnostics);
         if (k < 0) {

@@ -32,11 +32,14 @@ message& message::add_reason(int error) noexcept { return add(std::strerror(erro
 namespace {
 
 // Control characters, the line and paragraph separators (which end a
-// line), and the controls of bidirectional text (which could make a
-// message read otherwise than it is) are shown as U+FFFD.
+// line), the controls of bidirectional text (which could make a message
+// read otherwise than it is), and the invisible characters that have a
+// position but no width (U+200B, the word joiner and invisible operators,
+// the byte order mark) are shown as U+FFFD.
 bool is_shown_as_is(char32_t c) noexcept {
   return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && !(c >= 0x2028 && c <= 0x202E) &&
-         !(c >= 0x2066 && c <= 0x2069) && c != 0x200E && c != 0x200F && c != 0x061C;
+         !(c >= 0x2060 && c <= 0x2064) && !(c >= 0x2066 && c <= 0x2069) && c != 0x200B &&
+         c != 0x200E && c != 0x200F && c != 0x061C && c != 0xFEFF;
 }
 
 }  // namespace

@@ -25,12 +25,14 @@ class message {
   // The strerror text of `error`.
   message& add_reason(int error) noexcept;
   // UTF-8 text for a person to read: each ill-formed part, control
-  // character, line separator and bidirectional control shown as U+FFFD,
+  // character, line separator, bidirectional control and invisible
+  // character without width shown as U+FFFD,
   // at most shown_item_chars characters, then "..." if more follow (or
   // `cut` says the text goes on).
   message& add_shown_text(std::string_view text, bool cut = false) noexcept;
 
-  // Writes the message; a failure to write it is not reported further.
+  // Writes the message. A failure to write it is left to the sink to keep
+  // account of: there is nowhere left to report it.
   void send(const byte_sink& sink) noexcept;
 
  private:

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <span>
 
 #include "command_line.h"
@@ -47,14 +48,31 @@ int run(int argc, char** argv, const byte_source& input, const byte_sink& output
   return run_lines(s, input, output, diagnostics);
 }
 
+// Standard error, keeping account of a message that could not be written:
+// the run then fails, as a lost warning must not look like success.
+struct diagnostics_channel {
+  int fd;
+  bool failed = false;
+};
+
+ssize_t write_diagnostics(void* context, const char* bytes, std::size_t size) {
+  auto& channel = *static_cast<diagnostics_channel*>(context);
+  const ssize_t n = ::write(channel.fd, bytes, size);
+  if (n == 0 || (n < 0 && errno != EINTR)) {
+    channel.failed = true;
+  }
+  return n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   file_descriptor standard_input{STDIN_FILENO};
   file_descriptor standard_output{STDOUT_FILENO};
-  file_descriptor standard_error{STDERR_FILENO};
-  const byte_sink diagnostics = file_descriptor_sink(standard_error);
-  const int status = run(argc, argv, file_descriptor_source(standard_input),
-                         file_descriptor_sink(standard_output), diagnostics);
-  return close_output(status, diagnostics);
+  diagnostics_channel standard_error{STDERR_FILENO};
+  const byte_sink diagnostics{write_diagnostics, &standard_error};
+  const int status = close_output(run(argc, argv, file_descriptor_source(standard_input),
+                                      file_descriptor_sink(standard_output), diagnostics),
+                                  diagnostics);
+  return standard_error.failed ? 1 : status;
 }
