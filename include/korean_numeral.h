@@ -197,14 +197,16 @@ inline constexpr std::size_t max_formatted_bytes = 146;
 // does: on success ptr is one past the last byte and ec is std::errc{}.
 // ec is std::errc::argument_out_of_domain (nothing written) when `value` is
 // numeral_limit or more, and std::errc::value_too_large (ptr is last,
-// contents unspecified) when the numeral does not fit. Never allocates;
-// max_formatted_bytes always suffice.
+// contents unspecified) when the numeral does not fit, and
+// std::errc::invalid_argument (nothing written) when `style` is none of the
+// four. Never allocates; max_formatted_bytes always suffice.
 KOREAN_NUMERAL_API std::to_chars_result format_numeral(
     char* first, char* last, whole_number value,
     numeral_style style = numeral_style::hangul) noexcept;
 
 // The numeral for `value`; throws std::out_of_range when `value` is
-// numeral_limit or more.
+// numeral_limit or more, std::invalid_argument when `style` is none of the
+// four.
 KOREAN_NUMERAL_API std::string format_numeral(whole_number value,
                                               numeral_style style = numeral_style::hangul);
 

@@ -178,6 +178,19 @@ TEST(format_numeral, rejects_values_from_ten_to_the_24) {
   }
 }
 
+TEST(format_numeral, rejects_a_style_it_does_not_have) {
+  for (const int raw : {4, 7, 255}) {
+    const auto style = static_cast<numeral_style>(raw);
+    std::array<char, max_formatted_bytes> buffer{};
+    buffer.fill('x');
+    const auto result = format_numeral(buffer.data(), buffer.data() + buffer.size(), 12310, style);
+    EXPECT_EQ(result.ec, std::errc::invalid_argument);
+    EXPECT_EQ(result.ptr, buffer.data());
+    EXPECT_EQ(std::string_view(buffer.data(), buffer.size()), std::string(buffer.size(), 'x'));
+    EXPECT_THROW(static_cast<void>(format_numeral(12310, style)), std::invalid_argument);
+  }
+}
+
 TEST(format_numeral, writes_nothing_into_no_room) {
   char c = 'x';
   for (const numeral_style style : styles) {

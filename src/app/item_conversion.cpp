@@ -30,6 +30,27 @@ std::string_view kind_of_item(const settings& s) {
   return s.mode == direction::to_numeral ? "invalid number '" : "invalid numeral '";
 }
 
+// Where the number from `first` becomes too large, as the strict parser
+// places it: at its 25th digit after any leading zeros, or at a separator
+// whose three digits would take it there.
+std::size_t index_reaching_limit(std::string_view item, std::size_t first) {
+  constexpr std::size_t most_digits = 24;  // below 10^24
+  std::size_t significant = 0;
+  for (std::size_t i = first; i < item.size(); ++i) {
+    if (item[i] == ',') {
+      if (significant + 3 > most_digits) {
+        return i;
+      }
+    } else if (significant > 0 || item[i] != '0') {
+      if (significant == most_digits) {
+        return i;
+      }
+      ++significant;
+    }
+  }
+  return first;
+}
+
 }  // namespace
 
 conversion read_number(std::string_view item, whole_number& value) noexcept {
@@ -79,7 +100,7 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
   }
   const std::from_chars_result read = from_chars(digits, digits + digit_count, value);
   if (read.ec != std::errc{} || value >= numeral_limit) {
-    return invalid(numeral_errc::too_large, first_digit);
+    return invalid(numeral_errc::too_large, index_reaching_limit(item, first_digit));
   }
   return conversion{};
 }

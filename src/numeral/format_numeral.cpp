@@ -303,6 +303,9 @@ std::to_chars_result format_numeral(char* first, char* last, whole_number value,
   if (value >= numeral_limit) {
     return {first, std::errc::argument_out_of_domain};
   }
+  if (style > numeral_style::financial) {
+    return {first, std::errc::invalid_argument};
+  }
   const auto room = static_cast<std::size_t>(last - first);
   // Below 10^20 the numeral (five groups of at most seven syllables, four
   // large units, four spaces) and the slack of its last write fit in

@@ -22,6 +22,9 @@ std::string format_numeral(whole_number value, numeral_style style) {
   if (result.ec == std::errc::argument_out_of_domain) {
     throw std::out_of_range("korean_numeral::format_numeral: the value is 10^24 or more");
   }
+  if (result.ec == std::errc::invalid_argument) {
+    throw std::invalid_argument("korean_numeral::format_numeral: no such numeral_style");
+  }
   text.resize(static_cast<std::size_t>(result.ptr - text.data()));
   return text;
 }
