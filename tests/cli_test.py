@@ -124,18 +124,27 @@ TO_ROWS = [
     ("the largest", ["--to", "999999999999999999999999"], LARGEST + "\n", [], 0),
     ("not a digit", ["--to", "12a"], "", [number("12a", 3)], 2),
     # Placed where the strict parser places it: at the digit that reaches
-    # 10^24, or the separator whose three digits would.
+    # 10^24, or the separator whose three digits would, whatever follows.
     ("too large", ["--to", "--invalid=warn", "1000000000000000000000000",
-                   " 001000000000000000000000000", "1,000,000,000,000,000,000,000,000"],
+                   " 001000000000000000000000000", "1,000,000,000,000,000,000,000,000",
+                   "1000000000000000000000000x", "1,000,000,000,000,000,000,000,000,00",
+                   "000,000,000,000,000,000,000,000,000,000"],
      "1000000000000000000000000\n 001000000000000000000000000\n"
-     "1,000,000,000,000,000,000,000,000\n",
+     "1,000,000,000,000,000,000,000,000\n1000000000000000000000000x\n"
+     "1,000,000,000,000,000,000,000,000,00\n영\n",
      [number("1000000000000000000000000", 25), number(" 001000000000000000000000000", 28),
-      number("1,000,000,000,000,000,000,000,000", 30)], 0),
+      number("1,000,000,000,000,000,000,000,000", 30),
+      number("1000000000000000000000000x", 25),
+      number("1,000,000,000,000,000,000,000,000,00", 30)], 0),
     ("too large, as a numeral", ["--invalid=warn", "1000000000000000000000000",
-                                 "1,000,000,000,000,000,000,000,000"],
-     "1000000000000000000000000\n1,000,000,000,000,000,000,000,000\n",
+                                 "1,000,000,000,000,000,000,000,000", "1000000000000000000000000x",
+                                 "1,000,000,000,000,000,000,000,000,00"],
+     "1000000000000000000000000\n1,000,000,000,000,000,000,000,000\n"
+     "1000000000000000000000000x\n1,000,000,000,000,000,000,000,000,00\n",
      [numeral("1000000000000000000000000", 25),
-      numeral("1,000,000,000,000,000,000,000,000", 30)], 0),
+      numeral("1,000,000,000,000,000,000,000,000", 30),
+      numeral("1000000000000000000000000x", 25),
+      numeral("1,000,000,000,000,000,000,000,000,00", 30)], 0),
     ("a separator out of place", ["--to", "--invalid=warn", "1,2345", "12,34", "1234,567", ",1"],
      "1,2345\n12,34\n1234,567\n,1\n",
      [number("1,2345", 6), number("12,34", 6), number("1234,567", 5), number(",1", 1)], 0),
@@ -166,8 +175,15 @@ LINE_ROWS = [
      [numeral("삼십\ufffd", 3)], 2),
     ("a line separator and a bidi control, shown as U+FFFD", ["-l", "--invalid=fail"],
      "삼\u2028\u202e\n", "삼\u2028\u202e\n", [numeral("삼\ufffd\ufffd", 2)], 2),
-    ("a byte order mark and a zero-width space, shown as U+FFFD", ["-l", "--invalid=fail"],
-     "\ufeff삼\u200b\n", "\ufeff삼\u200b\n", [numeral("\ufffd삼\ufffd", 1)], 2),
+    # Each default-ignorable character (the ranges' edges among them) is
+    # shown as U+FFFD; U+205F and U+FFF9, next to them but visible or not
+    # ignorable, are shown as they are.
+    ("invisible characters, shown as U+FFFD", ["-l", "--invalid=fail"],
+     "\ufeff삼\u200b\u00ad\u3164\u115f\u1160\u2060\u206f\ufe0f\U000e0000\U000e0fff"
+     "\u205f\ufff9\n",
+     "\ufeff삼\u200b\u00ad\u3164\u115f\u1160\u2060\u206f\ufe0f\U000e0000\U000e0fff"
+     "\u205f\ufff9\n",
+     [numeral("\ufffd삼" + "\ufffd" * 10 + "\u205f\ufff9", 1)], 2),
     ("lenient", ["--lenient"], "칠abc십\nxyz\n\n", "70\n0\n0\n", [], 0),
     ("to", ["--to"], "12310\n0\n", "만이천삼백십\n영\n", [], 0),
     ("a style by a prefix", ["--to=fin"], "12\n", "일십이\n", [], 0),
@@ -578,7 +594,8 @@ class LowMemoryTest(unittest.TestCase):
 
     def test_no_path_aborts(self):
         if ARGS.sanitized:
-            self.skipTest("the sanitizers reserve more address space than any limit here")
+            self.skipTest("the sanitizers' and libFuzzer's runtimes reserve more address space "
+                          "than any limit here")
         modes = [([], "삼십".encode(), "삼십\n30 \n".encode()),
                  (["-l"], "삼십\n".encode(), b"30\n"),
                  (["--to", "12310"], b"", "만이천삼백십\n".encode())]
@@ -656,7 +673,7 @@ class CompletionTest(unittest.TestCase):
 class LinkTest(unittest.TestCase):
     def test_needs_only_the_c_library(self):
         if ARGS.sanitized:
-            self.skipTest("the sanitizers' runtime needs more libraries")
+            self.skipTest("the sanitizers' and libFuzzer's runtimes need more libraries")
         dynamic = subprocess.run(["readelf", "-d", ARGS.program], stdout=subprocess.PIPE,
                                  check=True, timeout=TIMEOUT).stdout.decode()
         needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic))

@@ -312,8 +312,8 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
         break;
       case header_option: {
         s.header_lines = 1;
-        // As numfmt reads N (strtoumax): white space and a plus sign may
-        // come before the digits.
+        // As numfmt reads N (gnulib's xstrtoumax): white space and a plus
+        // sign may come before the digits, a minus sign may not.
         const char* digits = argument;
         while (*digits == ' ' || (*digits >= '\t' && *digits <= '\r')) {
           ++digits;

@@ -1,5 +1,6 @@
 #include "diagnostics.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "utf8_decoder.h"
@@ -31,15 +32,28 @@ message& message::add_reason(int error) noexcept { return add(std::strerror(erro
 
 namespace {
 
+struct code_range {
+  char32_t first;
+  char32_t last;
+};
+
+// Unicode's default-ignorable code points (15.0, as ICU 72 lists them):
+// characters that take a position but show nothing, such as the byte
+// order mark, U+200B, the Hangul fillers and the bidirectional controls
+// (which could make a message read otherwise than it is).
+constexpr code_range invisible[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},  {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},  {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},  {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+
 // Control characters, the line and paragraph separators (which end a
-// line), the controls of bidirectional text (which could make a message
-// read otherwise than it is), and the invisible characters that have a
-// position but no width (U+200B, the word joiner and invisible operators,
-// the byte order mark) are shown as U+FFFD.
+// line) and the invisible characters are shown as U+FFFD, so that the
+// item in a message is what the position in it counts.
 bool is_shown_as_is(char32_t c) noexcept {
-  return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && !(c >= 0x2028 && c <= 0x202E) &&
-         !(c >= 0x2060 && c <= 0x2064) && !(c >= 0x2066 && c <= 0x2069) && c != 0x200B &&
-         c != 0x200E && c != 0x200F && c != 0x061C && c != 0xFEFF;
+  return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && c != 0x2028 && c != 0x2029 &&
+         std::ranges::none_of(invisible,
+                              [c](const code_range& r) { return c >= r.first && c <= r.last; });
 }
 
 }  // namespace

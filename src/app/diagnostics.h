@@ -25,8 +25,8 @@ class message {
   // The strerror text of `error`.
   message& add_reason(int error) noexcept;
   // UTF-8 text for a person to read: each ill-formed part, control
-  // character, line separator, bidirectional control and invisible
-  // character without width shown as U+FFFD,
+  // character, line separator and default-ignorable character (invisible,
+  // such as U+FEFF and the bidirectional controls) shown as U+FFFD,
   // at most shown_item_chars characters, then "..." if more follow (or
   // `cut` says the text goes on).
   message& add_shown_text(std::string_view text, bool cut = false) noexcept;

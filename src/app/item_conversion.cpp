@@ -30,27 +30,6 @@ std::string_view kind_of_item(const settings& s) {
   return s.mode == direction::to_numeral ? "invalid number '" : "invalid numeral '";
 }
 
-// Where the number from `first` becomes too large, as the strict parser
-// places it: at its 25th digit after any leading zeros, or at a separator
-// whose three digits would take it there.
-std::size_t index_reaching_limit(std::string_view item, std::size_t first) {
-  constexpr std::size_t most_digits = 24;  // below 10^24
-  std::size_t significant = 0;
-  for (std::size_t i = first; i < item.size(); ++i) {
-    if (item[i] == ',') {
-      if (significant + 3 > most_digits) {
-        return i;
-      }
-    } else if (significant > 0 || item[i] != '0') {
-      if (significant == most_digits) {
-        return i;
-      }
-      ++significant;
-    }
-  }
-  return first;
-}
-
 }  // namespace
 
 conversion read_number(std::string_view item, whole_number& value) noexcept {
@@ -62,7 +41,12 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
   if (i < size && item[i] == '+') {
     ++i;
   }
-  char digits[max_item_bytes];
+  // The digits after any leading zeros: below 10^24 there are at most 24.
+  // The number is too large where the strict parser finds it so, at once:
+  // at the 25th such digit, or at a separator whose three digits would be.
+  constexpr std::size_t most_digits = 24;
+  char digits[most_digits];
+  std::size_t significant = 0;
   std::size_t digit_count = 0;
   const std::size_t first_digit = i;
   std::size_t group = 0;  // digits since the start or the last separator
@@ -72,6 +56,9 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
       if (group == 0 || group > 3 || (separated && group != 3)) {
         return invalid(numeral_errc::misplaced_separator, i);
       }
+      if (significant + 3 > most_digits) {
+        return invalid(numeral_errc::too_large, i);
+      }
       separated = true;
       group = 0;
       continue;
@@ -79,7 +66,13 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
     if (separated && group == 3) {
       return invalid(numeral_errc::misplaced_separator, i);
     }
-    digits[digit_count++] = item[i];
+    if (significant > 0 || item[i] != '0') {
+      if (significant == most_digits) {
+        return invalid(numeral_errc::too_large, i);
+      }
+      digits[significant++] = item[i];
+    }
+    ++digit_count;
     ++group;
   }
   if (separated && group != 3) {
@@ -98,10 +91,10 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
   if (i < size) {
     return invalid(numeral_errc::unexpected_character, i);
   }
-  const std::from_chars_result read = from_chars(digits, digits + digit_count, value);
-  if (read.ec != std::errc{} || value >= numeral_limit) {
-    return invalid(numeral_errc::too_large, index_reaching_limit(item, first_digit));
-  }
+  // At most 24 digits, so below 10^24: from_chars fails only where there
+  // are none, all zeros, and the value is then 0.
+  value = 0;
+  static_cast<void>(from_chars(digits, digits + significant, value));
   return conversion{};
 }
 
