@@ -91,8 +91,8 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
   if (i < size) {
     return invalid(numeral_errc::unexpected_character, i);
   }
-  // At most 24 digits, so below 10^24: from_chars fails only where there
-  // are none, all zeros, and the value is then 0.
+  // At most 24 digits, so below 10^24. All zeros leave none, which
+  // from_chars refuses, and the value stays 0.
   value = 0;
   static_cast<void>(from_chars(digits, digits + significant, value));
   return conversion{};
