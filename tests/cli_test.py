@@ -47,8 +47,9 @@ def run(args=(), stdin=b"", program=None, env=None, **popen):
     else:
         popen["stdin"] = stdin
     popen.setdefault("stdout", subprocess.PIPE)
-    done = subprocess.run([program or ARGS.program, *args], stderr=subprocess.PIPE,
-                          env=env or environment(), timeout=TIMEOUT, **popen)
+    popen.setdefault("stderr", subprocess.PIPE)
+    done = subprocess.run([program or ARGS.program, *args], env=env or environment(),
+                          timeout=TIMEOUT, **popen)
     return done.stdout, done.stderr, done.returncode
 
 
@@ -496,15 +497,12 @@ class OutputErrorTest(unittest.TestCase):
             for where in ("/dev/full", "closed"):
                 with self.subTest(args=args, stdin=stdin, stderr=where):
                     if where == "closed":
-                        done = subprocess.run([ARGS.program, *args], input=stdin.encode(),
-                                              stdout=subprocess.PIPE, timeout=TIMEOUT,
-                                              env=environment(), preexec_fn=lambda: os.close(2))
+                        out, _, code = run(args, stdin.encode(), stderr=None,
+                                           preexec_fn=lambda: os.close(2))
                     else:
                         with open("/dev/full", "wb") as full:
-                            done = subprocess.run([ARGS.program, *args], input=stdin.encode(),
-                                                  stdout=subprocess.PIPE, stderr=full,
-                                                  timeout=TIMEOUT, env=environment())
-                    self.assertEqual((done.stdout, done.returncode), (expected.encode(), status))
+                            out, _, code = run(args, stdin.encode(), stderr=full)
+                    self.assertEqual((out, code), (expected.encode(), status))
 
     def test_closed_output(self):
         out, err, status = run(["-l"], "삼십\n".encode(), stdout=subprocess.DEVNULL,
