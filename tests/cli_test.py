@@ -152,6 +152,11 @@ TO_ROWS = [
     ("empty, blank, plus alone", ["--to", "--invalid=fail", "", " ", "+"], "\n \n+\n",
      [number("", 1), number(" ", 2), number("+", 2)], 2),
     ("a numeral is not a number", ["--to", "만"], "", [number("만", 1)], 2),
+    ("after a blank, a digit or separator is out of place",
+     ["--to", "--invalid=warn", "1 2", "1 ,234", "1 x"], "1 2\n1 ,234\n1 x\n",
+     [number("1 2", 3) + "a digit cannot follow a digit",
+      number("1 ,234", 3) + "a thousands separator out of place",
+      number("1 x", 3) + "not an ASCII digit"], 0),
     ("negative after --", ["--to", "--", "-5"], "", [number("-5", 1)], 2),
 ]
 

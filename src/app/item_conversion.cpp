@@ -89,7 +89,12 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
     ++i;
   }
   if (i < size) {
-    return invalid(numeral_errc::unexpected_character, i);
+    // A digit or separator after a blank (1 2, 1 ,234) is misplaced, as the
+    // strict parser says of it; anything else is no digit.
+    const numeral_errc error = is_digit(item[i]) ? numeral_errc::digit_after_digit
+                               : item[i] == ','  ? numeral_errc::misplaced_separator
+                                                 : numeral_errc::unexpected_character;
+    return invalid(error, i);
   }
   // At most 24 digits, so below 10^24. All zeros leave none, which
   // from_chars refuses, and the value stays 0.
