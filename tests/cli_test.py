@@ -107,6 +107,9 @@ ARGUMENT_ROWS = [
     ("a control character is shown as U+FFFD", ["천\x1b천"], "",
      [numeral("천\ufffd천", 2)], 2),
     ("a long item is shortened", ["천" * 50], "", [numeral("천" * 40 + "...", 2)], 2),
+    ("an argument is an item, as long as a line may be",
+     ["--invalid=fail", "삼" + " " * 5000, "삼" + " " * 4000], "삼" + " " * 5000 + "\n3\n",
+     ["korean-numeral: invalid numeral '삼" + " " * 39 + "...': longer than 4096 bytes"], 2),
 ]
 
 # The other way: (what it shows, arguments, standard output, messages, status)
