@@ -90,12 +90,14 @@ TEST(numeral_syllable_table, gives_each_syllable_its_meaning) {
   }
 }
 
-// The key of the six bytes: a's three, then b's (three_bytes values).
-std::uint64_t key_of(std::uint32_t a, std::uint32_t b) {
+// The eight bytes the walk loads for a's three bytes, then b's
+// (three_bytes values), then two more, which the lookup must ignore.
+std::uint64_t word_of(std::uint32_t a, std::uint32_t b, std::uint16_t after = 0) {
   const char bytes[8] = {static_cast<char>(a >> 16), static_cast<char>(a >> 8),
                          static_cast<char>(a),       static_cast<char>(b >> 16),
-                         static_cast<char>(b >> 8),  static_cast<char>(b)};
-  return detail::pair_key_of_word(detail::little_endian_at<std::uint64_t>(bytes));
+                         static_cast<char>(b >> 8),  static_cast<char>(b),
+                         static_cast<char>(after),   static_cast<char>(after >> 8)};
+  return detail::little_endian_at<std::uint64_t>(bytes);
 }
 
 // The step of the numeral syllable whose bytes are v, if it is one.
@@ -132,13 +134,17 @@ TEST(numeral_pair_table, finds_exactly_the_pairs_and_endings) {
       [](std::uint32_t entry) { return entry & detail::numeral_syllable_table::bytes_mask; });
   int wrong = 0;
   int found = 0;
-  const auto check = [&](std::uint32_t a, std::uint32_t b) {
-    const std::uint64_t index = detail::numeral_pairs.find(key_of(a, b));
-    const std::uint32_t bytes = index < detail::numeral_pair_table::entry_count
-                                    ? detail::numeral_pairs.step(index).bytes
+  // The walk's lookup of the loaded word, and the lookup of its key that
+  // the compile-time checks make, must agree whatever the two bytes after.
+  const auto check = [&](std::uint32_t a, std::uint32_t b, std::uint16_t after = 0) {
+    const std::uint64_t word = word_of(a, b, after);
+    const std::uint64_t offset = detail::numeral_pairs.find_word(word);
+    const std::uint32_t bytes = offset < detail::numeral_pair_table::found_below
+                                    ? detail::numeral_pairs.step(offset).bytes
                                     : 0;
     found += bytes != 0 ? 1 : 0;
-    if (bytes != expected_bytes(a, b)) {
+    if (bytes != expected_bytes(a, b) ||
+        offset != detail::numeral_pairs.find(detail::pair_key_of_word(word))) {
       ++wrong;
     }
   };
@@ -159,7 +165,7 @@ TEST(numeral_pair_table, finds_exactly_the_pairs_and_endings) {
       a = numerals[random() % numerals.size()] ^ (k % 4 == 1 ? 1U << (random() % 24) : 0);
       b = numerals[random() % numerals.size()] ^ (k % 4 == 2 ? 1U << (random() % 24) : 0);
     }
-    check(a, b);
+    check(a, b, static_cast<std::uint16_t>(random()));
   }
   EXPECT_EQ(wrong, 0);
   // 16 x 16 pairs but the 9 of two large units, and 16 endings, each found
@@ -307,6 +313,51 @@ TEST(utf8_walks, agree_around_the_last_examined_position) {
         for (const std::string_view ending : endings) {
           wrong +=
               disagreements(std::string(start) + repeated(filler, count) + std::string(ending));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(numeral_pair_table, counts_the_characters_of_a_run) {
+  // Every byte value at every place of runs of every length up to 200, in
+  // texts of eight bytes or more, among random bytes: all but the
+  // continuation bytes count.
+  std::mt19937_64 random(8);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  int wrong = 0;
+  for (std::size_t length = 0; length <= 200; ++length) {
+    std::string text(std::max<std::size_t>(length, 8), '\0');
+    std::generate(text.begin(), text.end(), [&random] { return static_cast<char>(random()); });
+    for (int value = 0; value < 256; ++value) {
+      if (length != 0) {
+        text[static_cast<std::size_t>(value) % length] = static_cast<char>(value);
+      }
+      const auto expected = static_cast<std::size_t>(
+          std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length),
+                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+      wrong += detail::chars_in_run(text.data(), text.data() + length) == expected ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(utf8_walks, agree_where_the_paired_steps_stop) {
+  // Runs of numeral syllables and spaces cut at every byte length from 170
+  // to 215, after prefixes of every length modulo a pair, then a syllable,
+  // another character or nothing: the paired steps stop below byte 186,
+  // and a text's end is read as a pair or an ending only under 200 bytes.
+  const std::string_view runs[] = {"십", "구십 ", "만 ", "일이", "구천구백구십구억 ", "천 "};
+  const std::string_view prefixes[] = {"", " ", "일", "일 ", "가"};
+  const std::string_view endings[] = {"", "만", "해", "x", " 일"};
+  int wrong = 0;
+  for (const std::string_view run : runs) {
+    const std::string long_run = repeated(run, 250 / run.size() + 1);
+    for (const std::string_view prefix : prefixes) {
+      for (std::size_t length = 170; length <= 215; ++length) {
+        for (const std::string_view ending : endings) {
+          wrong +=
+              disagreements(std::string(prefix) + long_run.substr(0, length) + std::string(ending));
         }
       }
     }

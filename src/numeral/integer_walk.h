@@ -133,8 +133,12 @@ struct integer_state {
   }
 
   // The double walk's closing sum, on the same exact values: above 2^53 it
-  // rounds as that walk's does.
+  // rounds as that walk's does. Below, every sum is exact, in any order.
   [[nodiscard]] double value() const noexcept {
+    const std::uint64_t sum = total + group;
+    if (sum < double_limit) [[likely]] {
+      return static_cast<double>(sum);
+    }
     return (static_cast<double>(group - pending) + static_cast<double>(total)) +
            static_cast<double>(pending);
   }

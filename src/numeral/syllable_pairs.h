@@ -136,12 +136,14 @@ constexpr std::uint64_t ending_key(char32_t c) noexcept {
 //
 // Identity: slot(k) = (k x multiplier mod 2^64) >> 53 takes the keys of the
 // 247 pairs and 16 endings to different slots of 2048 (the constructor
-// fails to compile otherwise). Each slot's entry is a key with its index
-// in its low 16 bits, where keys are zero; so for a text's key k,
-// entry(k) ^ k is below entry_count exactly when k is a pair or an ending,
-// and then it is its index: equal keys are that pair or ending, and each
-// one's key is found in its own slot. A slot no key takes holds the entry
-// of a key that hashes elsewhere, which therefore never matches there.
+// fails to compile otherwise). Each slot's entry is a key with, in its low
+// 16 bits, where keys are zero, the offset in bytes of its step among the
+// steps (its index x 64, under 2^16); so for a text's key k, entry(k) ^ k
+// is below found_below exactly when k is a pair or an ending, and then it
+// is that offset: equal keys are that pair or ending, and each one's key
+// is found in its own slot. A slot no key takes holds the entry of a key
+// that hashes elsewhere, which therefore never matches there. The walk
+// adds the offset to the table's address as it is, with no scaling.
 class numeral_pair_table {
  public:
   static constexpr std::uint64_t multiplier = 0x99605E1212E97159;
@@ -151,6 +153,8 @@ class numeral_pair_table {
   static constexpr std::size_t syllable_count = 16;
   // Pairs at a x syllable_count + b, endings after them.
   static constexpr std::size_t entry_count = syllable_count * (syllable_count + 1);
+  // The offsets of the steps, in bytes, are below this.
+  static constexpr std::uint64_t found_below = entry_count * sizeof(pair_step);
 
   static constexpr std::size_t slot(std::uint64_t key) noexcept {
     return static_cast<std::size_t>((key * multiplier) >> (64 - slot_bits));
@@ -179,7 +183,7 @@ class numeral_pair_table {
         compile_time_failure("two keys in one slot: choose another multiplier");
       }
       taken[slot(key)] = true;
-      some_entry = key | index;
+      some_entry = key | (index * sizeof(pair_step));
       entries_[slot(key)] = some_entry;
       steps_[index] = step;
     };
@@ -201,14 +205,29 @@ class numeral_pair_table {
     }
   }
 
-  // The index of the pair or ending whose key is `key`, or, where `key` is
-  // neither, a number of entry_count or more.
+  // find for the key of the first six bytes of `word`, with the shift into
+  // the key taken into the multiplier: (w x 2^16) x m = w x (m x 2^16),
+  // modulo 2^64.
+  [[nodiscard]] constexpr std::uint64_t find_word(std::uint64_t word) const noexcept {
+    constexpr std::uint64_t shifted = multiplier << 16;
+    return entries_[static_cast<std::size_t>((word * shifted) >> (64 - slot_bits))] ^
+           pair_key_of_word(word);
+  }
+
+  // Where the step of the pair or ending whose key is `key` lies, in bytes
+  // from the first step; where `key` is neither, found_below or more.
   [[nodiscard]] constexpr std::uint64_t find(std::uint64_t key) const noexcept {
     return entries_[slot(key)] ^ key;
   }
 
-  [[nodiscard]] constexpr const pair_step& step(std::uint64_t index) const noexcept {
-    return steps_[index];
+  // The step `find` found at `offset`.
+  [[nodiscard]] constexpr const pair_step& step(std::uint64_t offset) const noexcept {
+    if (std::is_constant_evaluated()) {
+      return steps_[offset / sizeof(pair_step)];
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    return *reinterpret_cast<const pair_step*>(reinterpret_cast<const char*>(steps_.data()) +
+                                               offset);
   }
 
  private:
@@ -220,7 +239,8 @@ class numeral_pair_table {
 
 inline constexpr numeral_pair_table numeral_pairs;
 
-static_assert(numeral_pair_table::entry_count <= 0x10000, "an index fits in the key's low 16 bits");
+static_assert(numeral_pair_table::found_below <= 0x10000,
+              "an offset fits in the key's low 16 bits");
 
 // Whether the entry for `key` is found exactly where `expected`, reads
 // `bytes` bytes, and does what the steps `first` and then `second` do one
@@ -233,14 +253,14 @@ static_assert(numeral_pair_table::entry_count <= 0x10000, "an index fits in the 
 constexpr bool entry_follows_its_steps(std::uint64_t key, bool expected, std::uint32_t bytes,
                                        const integer_step& first,
                                        const integer_step& second) noexcept {
-  const std::uint64_t index = numeral_pairs.find(key);
-  if ((index < numeral_pair_table::entry_count) != expected) {
+  const std::uint64_t offset = numeral_pairs.find(key);
+  if ((offset < numeral_pair_table::found_below) != expected) {
     return false;
   }
   if (!expected) {
     return true;
   }
-  const pair_step& step = numeral_pairs.step(index);
+  const pair_step& step = numeral_pairs.step(offset);
   if (step.bytes != bytes) {
     return false;
   }
@@ -358,9 +378,9 @@ template <typename Rest>
     const std::uint64_t word = little_endian_at<std::uint32_t>(begin) |
                                std::uint64_t{little_endian_at<std::uint32_t>(begin + 2) >> 16}
                                    << 32;
-    const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
-    if (index < numeral_pair_table::entry_count && numeral_pairs.step(index).bytes == 6) {
-      add_pair(run, numeral_pairs.step(index));
+    const std::uint64_t offset = numeral_pairs.find_word(word);
+    if (offset < numeral_pair_table::found_below && numeral_pairs.step(offset).bytes == 6) {
+      add_pair(run, numeral_pairs.step(offset));
       return Rest::value(run);  // two syllables are far from 2^53
     }
   } else if (size == 0) {
@@ -369,15 +389,56 @@ template <typename Rest>
   return Rest::walk_on(utf8_cursor{begin, end}, integer_state{});
 }
 
-// evaluate_utf8_paired for a text of eight bytes or more: its first run of
-// numeral syllables and spaces two syllables a step where both are there
-// and compose (with a space before them or between them, or none), one
-// where not, the end of the text from the eight bytes that end it, and
-// anything else through Rest::walk_on.
+// The characters in [begin, p), a run of a text of eight bytes or more
+// that the paired walk has read: its bytes but the continuation bytes
+// (10xxxxxx), counted eight at a time. A byte's top bits are 10 exactly
+// where bit 7 is set and bit 6, shifted up into bit 7 of the same byte, is
+// clear; those bits, moved down to bit 0, add up in each byte (a run is
+// under 256 bytes), and a multiplication by 0x0101... adds the bytes into
+// the top one. The last bytes are read in the eight that end the run, or
+// begin the text, with the others shifted out. Only a walk that goes on
+// one character at a time needs the count, so the walk of pairs keeps none.
+[[gnu::noinline]] inline std::size_t chars_in_run(const char* begin, const char* p) noexcept {
+  constexpr std::uint64_t top_bits = 0x8080808080808080;
+  const auto continuation_bytes = [](std::uint64_t word) {
+    return (word & ~(word << 1) & top_bits) >> 7;
+  };
+  const auto bytes = static_cast<std::size_t>(p - begin);
+  std::uint64_t in_bytes = 0;
+  const char* at = begin;
+  for (; p - at >= 8; at += 8) {
+    in_bytes += continuation_bytes(little_endian_at<std::uint64_t>(at));
+  }
+  if (const auto rest = static_cast<int>(p - at); rest != 0) {
+    in_bytes +=
+        continuation_bytes(bytes >= 8 ? little_endian_at<std::uint64_t>(p - 8) >> (8 * (8 - rest))
+                                      : little_endian_at<std::uint64_t>(begin) << (8 * (8 - rest)));
+  }
+  return bytes - static_cast<std::size_t>((in_bytes * 0x0101010101010101) >> 56);
+}
+
+// Where the paired walk's steps start: below this many bytes from the start
+// of the text. A character takes a byte at least, so before a step fewer
+// than this many characters have been read, and a step reads at most three
+// more, within the limit. A step ends at most seven bytes on, so a text of
+// max_numeral_chars bytes or more still has eight or more when the steps
+// stop, and its end is never read as an ending; a text whose end is read
+// so is under max_numeral_chars bytes, and so under as many characters.
+inline constexpr std::ptrdiff_t paired_bytes = max_numeral_chars - 14;
+
+static_assert(paired_bytes + 3 <= max_numeral_chars &&
+                  paired_bytes - 1 + 7 + 8 <= max_numeral_chars,
+              "the paired steps stay within the character limit");
+
+// evaluate_utf8_paired for a text of eight bytes or more walks its first
+// run of numeral syllables and spaces two syllables a step where both are
+// there and compose (with a space before them or between them, or none),
+// one where not, reads the end of the text from the eight bytes that end
+// it, and leaves anything else to Rest::walk_on.
 //
-// Each step reads eight bytes and uses up to seven, and reads at most three
-// characters, so it runs only while eight bytes are there and at most 197
-// characters have been read.
+// Each step reads eight bytes and uses up to seven, so steps start only
+// while eight bytes are there, and below paired_bytes, so that the walk
+// counts no characters.
 //
 // A pair's test of 2^53 is made once, after the run: the total only grows,
 // and within one text it cannot wrap around (under 200 characters each add
@@ -387,86 +448,59 @@ template <typename Rest>
 // one character at a time, which hands over at the syllable that reached
 // it. A single syllable, rarer, is tested at once, and where it reaches
 // 2^53 (경 and 해 always do) the walk hands over there.
-template <typename Rest>
-[[gnu::noinline]] auto evaluate_long_utf8_paired(const char* const begin,
-                                                 const char* const end) noexcept {
-  const std::ptrdiff_t size = end - begin;
-  const std::ptrdiff_t byte_end = size - 7;
-  std::ptrdiff_t i = 0;
-  std::ptrdiff_t spaces = 0;
-  const auto char_end = [&spaces] {
-    return static_cast<std::ptrdiff_t>(3 * (max_numeral_chars - 3)) + 1 - 2 * spaces;
-  };
-  std::ptrdiff_t fast_end = std::min(byte_end, char_end());
-  integer_state run;
-  while (i < fast_end) {
-    const char* const p = begin + i;
-    const auto word = little_endian_at<std::uint64_t>(p);
-    if ((~word & pair_lead_bits) == 0) [[likely]] {
-      const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
-      if (index < numeral_pair_table::entry_count) [[likely]] {
-        add_pair(run, numeral_pairs.step(index));
-        i += 6;
-        continue;
-      }
+
+// Takes the two numeral syllables at `p` into `run` and moves `p` past
+// them, where they compose, with a space before them or between them or
+// none; otherwise gives false and changes nothing.
+[[gnu::always_inline]] inline bool take_pair(const char*& p, integer_state& run) noexcept {
+  const auto word = little_endian_at<std::uint64_t>(p);
+  if ((~word & pair_lead_bits) == 0) [[likely]] {
+    const std::uint64_t offset = numeral_pairs.find_word(word);
+    if (offset < numeral_pair_table::found_below) [[likely]] {
+      add_pair(run, numeral_pairs.step(offset));
+      p += 6;
+      return true;
     }
-    // A space before the two syllables or between them (만 이천, 만 이):
-    // the pair with the space taken out, so that a spaced numeral keeps
-    // its steps of two.
-    const bool space_before = *p == ' ';
-    if (space_before != (p[3] == ' ')) {
-      // The bytes before the space stay, those after it move down one; by
-      // arithmetic, since which side the space is on follows no pattern.
-      const std::uint64_t kept = (std::uint64_t{space_before} - 1) & 0xFFFFFF;
-      const std::uint64_t pair = (word & kept) | ((word >> 8) & ~kept);
-      if ((~pair & pair_lead_bits) == 0) {
-        const std::uint64_t index = numeral_pairs.find(pair_key_of_word(pair));
-        if (index < numeral_pair_table::entry_count) {
-          add_pair(run, numeral_pairs.step(index));
-          i += 7;
-          ++spaces;
-          fast_end = std::min(byte_end, char_end());
-          continue;
-        }
-      }
-    }
-    // One syllable, after a space or not, and the space after it: one path
-    // for both places of a space, which a numeral's spelling decides, not
-    // the walk.
-    const char* const q = p + static_cast<int>(space_before);
-    const std::uint32_t bytes = leading_three_bytes(q);
-    const std::uint32_t entry = numeral_syllables.entry(bytes);
-    if ((entry & numeral_syllable_table::bytes_mask) != bytes) {
-      break;
-    }
-    if (!run.take(entry >> 24)) [[unlikely]] {
-      if (run.total >= double_limit) {
-        break;  // a pair before reached 2^53: the text again, below
-      }
-      // This syllable (경 or 해, say) takes the total to 2^53.
-      const auto read = static_cast<std::size_t>(i + 2 * spaces) / 3 + (space_before ? 1 : 0);
-      return Rest::hand_over(utf8_cursor{q, end, read}, run);
-    }
-    const bool space_after = q[3] == ' ';
-    i += 3 + static_cast<int>(space_before) + static_cast<int>(space_after);
-    spaces += static_cast<int>(space_before) + static_cast<int>(space_after);
-    fast_end = std::min(byte_end, char_end());
   }
+  // A space before the two syllables or between them (만 이천, 만 이):
+  // the pair with the space taken out, so that a spaced numeral keeps
+  // its steps of two.
+  const bool space_before = *p == ' ';
+  if (space_before != (p[3] == ' ')) {
+    // The bytes before the space stay, those after it move down one; by
+    // arithmetic, since which side the space is on follows no pattern.
+    const std::uint64_t kept = (static_cast<std::uint64_t>(space_before) - 1) & 0xFFFFFF;
+    const std::uint64_t pair = (word & kept) | ((word >> 8) & ~kept);
+    if ((~pair & pair_lead_bits) == 0) {
+      const std::uint64_t offset = numeral_pairs.find_word(pair);
+      if (offset < numeral_pair_table::found_below) {
+        add_pair(run, numeral_pairs.step(offset));
+        p += 7;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The paired walk's end at `p`, where its steps stopped: a run that ends
+// the text ends in a pair or an ending, read from the eight bytes that end
+// the text with the bytes already read shifted out, one lookup whatever is
+// left, so no branch on how much; anything else goes on through `Rest`.
+template <typename Rest>
+[[gnu::always_inline]] inline auto finish_paired(const char* const begin, const char* const p,
+                                                 const char* const end,
+                                                 integer_state run) noexcept {
   if (run.total >= double_limit) [[unlikely]] {
     return Rest::walk_on(utf8_cursor{begin, end}, integer_state{});
   }
-  // A run that ends the text ends in a pair or an ending, read from the
-  // eight bytes that end the text with the bytes already read shifted out:
-  // one lookup whatever is left, so no branch on how much.
-  // Characters read: a syllable takes three bytes, a space one.
-  const auto read = static_cast<std::size_t>(i + 2 * spaces) / 3;
-  const std::ptrdiff_t left = size - i;
+  const std::ptrdiff_t left = end - p;
   if (left > 0 && left < 8) {
     const std::uint64_t word = little_endian_at<std::uint64_t>(end - 8) >> (8 * (8 - left));
-    const std::uint64_t index = numeral_pairs.find(pair_key_of_word(word));
-    if (index < numeral_pair_table::entry_count) [[likely]] {
-      const pair_step& step = numeral_pairs.step(index);
-      if (step.bytes == left && read + step.bytes / 3 <= max_numeral_chars) [[likely]] {
+    const std::uint64_t offset = numeral_pairs.find_word(word);
+    if (offset < numeral_pair_table::found_below) [[likely]] {
+      const pair_step& step = numeral_pairs.step(offset);
+      if (step.bytes == left) [[likely]] {
         add_pair(run, step);
         if (run.total < double_limit) [[likely]] {
           return Rest::value(run);
@@ -475,7 +509,52 @@ template <typename Rest>
       }
     }
   }
-  return Rest::walk_on(utf8_cursor{begin + i, end, read}, run);
+  return Rest::walk_on(utf8_cursor{p, end, chars_in_run(begin, p)}, run);
+}
+
+// The paired walk on from `p`, below `steps_end`, where the bytes at `p`
+// are no pair: one syllable, after a space or not, and the space after it
+// (one path for both places of a space, which a numeral's spelling decides,
+// not the walk), then pairs again. Out of line, so that the walk of pairs
+// alone keeps to the registers it needs.
+template <typename Rest>
+[[gnu::noinline]] auto walk_paired_from(const char* const begin, const char* p,
+                                        const char* const steps_end, const char* const end,
+                                        integer_state run) noexcept {
+  do {
+    const bool space_before = *p == ' ';
+    const char* const q = p + static_cast<int>(space_before);
+    const std::uint32_t bytes = leading_three_bytes(q);
+    const std::uint32_t entry = numeral_syllables.entry(bytes);
+    if ((entry & numeral_syllable_table::bytes_mask) != bytes) {
+      break;
+    }
+    if (!run.take(entry >> 24)) [[unlikely]] {
+      if (run.total >= double_limit) {
+        break;  // a pair before reached 2^53: the text again, in finish_paired
+      }
+      // This syllable (경 or 해, say) takes the total to 2^53.
+      return Rest::hand_over(utf8_cursor{q, end, chars_in_run(begin, q)}, run);
+    }
+    p = q + 3 + static_cast<int>(q[3] == ' ');
+    while (p < steps_end && take_pair(p, run)) {
+    }
+  } while (p < steps_end);
+  return finish_paired<Rest>(begin, p, end, run);
+}
+
+template <typename Rest>
+[[gnu::noinline]] auto evaluate_long_utf8_paired(const char* const begin,
+                                                 const char* const end) noexcept {
+  const char* const steps_end = begin + std::min(end - begin - 7, paired_bytes);
+  const char* p = begin;
+  integer_state run;
+  while (p < steps_end) {
+    if (!take_pair(p, run)) [[unlikely]] {
+      return walk_paired_from<Rest>(begin, p, steps_end, end, run);
+    }
+  }
+  return finish_paired<Rest>(begin, p, end, run);
 }
 
 // The value of the UTF-8 text [begin, end), as evaluate_utf8 gives it, or
