@@ -107,8 +107,10 @@ Word little_endian_at(const char* p) noexcept {
 }
 
 // The key of the first six bytes of `word` (as little_endian_at reads
-// them): those bytes in the top 48 bits, the low 16 zero.
-constexpr std::uint64_t pair_key_of_word(std::uint64_t word) noexcept { return word << 16; }
+// them): those bytes, inverted, in the top 48 bits, the low 16 zero.
+// Inverted, since the walk tests its lead bytes on the inverted word
+// (pair_lead_bits), and so the test and the key share one inversion.
+constexpr std::uint64_t pair_key_of_word(std::uint64_t word) noexcept { return ~word << 16; }
 
 // The bytes of a character of the Hangul block, the first lowest.
 constexpr std::uint64_t little_endian_bytes_of(char32_t c) noexcept {
@@ -146,7 +148,7 @@ constexpr std::uint64_t ending_key(char32_t c) noexcept {
 // adds the offset to the table's address as it is, with no scaling.
 class numeral_pair_table {
  public:
-  static constexpr std::uint64_t multiplier = 0x99605E1212E97159;
+  static constexpr std::uint64_t multiplier = 0x1BBD71B7FE95FFD3;
   static constexpr int slot_bits = 11;
   static constexpr std::size_t slots = std::size_t{1} << slot_bits;
   // The syllables that take part: those whose steps compose.
@@ -205,13 +207,18 @@ class numeral_pair_table {
     }
   }
 
-  // find for the key of the first six bytes of `word`, with the shift into
-  // the key taken into the multiplier: (w x 2^16) x m = w x (m x 2^16),
-  // modulo 2^64.
-  [[nodiscard]] constexpr std::uint64_t find_word(std::uint64_t word) const noexcept {
+  // find for the key of the first six bytes of a word, given inverted as
+  // `flipped`, with the shift into the key taken into the multiplier:
+  // (f x 2^16) x m = f x (m x 2^16), modulo 2^64.
+  [[nodiscard]] constexpr std::uint64_t find_flipped(std::uint64_t flipped) const noexcept {
     constexpr std::uint64_t shifted = multiplier << 16;
-    return entries_[static_cast<std::size_t>((word * shifted) >> (64 - slot_bits))] ^
-           pair_key_of_word(word);
+    return entries_[static_cast<std::size_t>((flipped * shifted) >> (64 - slot_bits))] ^
+           (flipped << 16);
+  }
+
+  // find for the key of the first six bytes of `word`.
+  [[nodiscard]] constexpr std::uint64_t find_word(std::uint64_t word) const noexcept {
+    return find_flipped(~word);
   }
 
   // Where the step of the pair or ending whose key is `key` lies, in bytes
@@ -339,7 +346,8 @@ constexpr bool pair_totals_cannot_wrap() noexcept {
 static_assert(pair_totals_cannot_wrap(), "a run's total stays below 2^64 until it is tested");
 
 // Bytes 0 and 3 of two syllables are their lead bytes, with the top bit
-// set; a space or a zero byte there has it clear.
+// set (clear in the inverted word); a space or a zero byte there has it
+// clear.
 inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
 
 // The paired walk goes on, where it leaves the rest of a text to the
@@ -453,9 +461,10 @@ static_assert(paired_bytes + 3 <= max_numeral_chars &&
 // them, where they compose, with a space before them or between them or
 // none; otherwise gives false and changes nothing.
 [[gnu::always_inline]] inline bool take_pair(const char*& p, integer_state& run) noexcept {
-  const auto word = little_endian_at<std::uint64_t>(p);
-  if ((~word & pair_lead_bits) == 0) [[likely]] {
-    const std::uint64_t offset = numeral_pairs.find_word(word);
+  // The bytes inverted, as the test of the lead bytes and the key take them.
+  const std::uint64_t flipped = ~little_endian_at<std::uint64_t>(p);
+  if ((flipped & pair_lead_bits) == 0) [[likely]] {
+    const std::uint64_t offset = numeral_pairs.find_flipped(flipped);
     if (offset < numeral_pair_table::found_below) [[likely]] {
       add_pair(run, numeral_pairs.step(offset));
       p += 6;
@@ -468,11 +477,12 @@ static_assert(paired_bytes + 3 <= max_numeral_chars &&
   const bool space_before = *p == ' ';
   if (space_before != (p[3] == ' ')) {
     // The bytes before the space stay, those after it move down one; by
-    // arithmetic, since which side the space is on follows no pattern.
+    // arithmetic, since which side the space is on follows no pattern. The
+    // byte shifted in at the top is past the key.
     const std::uint64_t kept = (static_cast<std::uint64_t>(space_before) - 1) & 0xFFFFFF;
-    const std::uint64_t pair = (word & kept) | ((word >> 8) & ~kept);
-    if ((~pair & pair_lead_bits) == 0) {
-      const std::uint64_t offset = numeral_pairs.find_word(pair);
+    const std::uint64_t pair = (flipped & kept) | ((flipped >> 8) & ~kept);
+    if ((pair & pair_lead_bits) == 0) {
+      const std::uint64_t offset = numeral_pairs.find_flipped(pair);
       if (offset < numeral_pair_table::found_below) {
         add_pair(run, numeral_pairs.step(offset));
         p += 7;
