@@ -321,9 +321,9 @@ TEST(utf8_walks, agree_around_the_last_examined_position) {
 }
 
 TEST(numeral_pair_table, counts_the_characters_of_a_run) {
-  // Every byte value at every place of runs of every length up to 200, in
-  // texts of eight bytes or more, among random bytes: all but the
-  // continuation bytes count.
+  // Runs of every length up to 200, in texts of eight bytes or more, of
+  // random bytes with every byte value written in turn over places spread
+  // along the run: all but the continuation bytes count.
   std::mt19937_64 random(8);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   int wrong = 0;
   for (std::size_t length = 0; length <= 200; ++length) {
