@@ -77,16 +77,22 @@ std::vector<corpus> benchmark_corpora() {
                      {L"구천구백구십구해구천구백구십구경구천구백구십구조"
                       L"구천구백구십구억구천구백구십구만구천구백구십구"}});
 
-  // 199 characters, one in eight a numeral character, the rest skipped.
+  // Texts of 199 characters, one in eight a numeral character, the rest
+  // skipped. Many texts, not one: a processor's branch predictor learns one
+  // text walked over and over, which no file or column of text allows.
   std::mt19937_64 random(199);
-  std::wstring mostly_skipped;
   constexpr std::wstring_view numeral_chars = L"일이삼십백천만억";
   constexpr std::wstring_view other_chars = L"abc 가나다xyz";
-  for (int i = 0; i < 199; ++i) {
-    const std::wstring_view from = random() % 8 == 0 ? numeral_chars : other_chars;
-    mostly_skipped += from[random() % from.size()];
+  corpus mostly_skipped{"mostly_skipped", {}};
+  for (int text = 0; text < 256; ++text) {
+    std::wstring mixed;
+    for (int i = 0; i < 199; ++i) {
+      const std::wstring_view from = random() % 8 == 0 ? numeral_chars : other_chars;
+      mixed += from[random() % from.size()];
+    }
+    mostly_skipped.texts.push_back(std::move(mixed));
   }
-  corpora.push_back({"mostly_skipped", {mostly_skipped}});
+  corpora.push_back(std::move(mostly_skipped));
   return corpora;
 }
 

@@ -21,7 +21,7 @@ struct corpus {
 };
 
 // Short numerals, canonical numerals of random values, the largest numeral,
-// and a full-length text of mostly skipped characters.
+// and full-length texts of mostly skipped characters.
 std::vector<corpus> benchmark_corpora();
 
 }  // namespace korean_numeral::bench

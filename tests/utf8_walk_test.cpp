@@ -320,6 +320,27 @@ TEST(utf8_walks, agree_around_the_last_examined_position) {
   EXPECT_EQ(wrong, 0);
 }
 
+TEST(utf8_walks, agree_across_runs_of_ascii) {
+  // A piece inside a run of ASCII, at every place in runs of up to twenty
+  // bytes, so that it falls at every byte of the eight read at once and
+  // runs stop at N and NUL too; after texts that leave the run at the
+  // start, after 하, just before the 200th character and across it.
+  const std::string prefixes[] = {
+      "", "일", "하", "만 가", repeated("x", 185), repeated("가", 183), repeated("가", 190)};
+  int wrong = 0;
+  for (const std::string& prefix : prefixes) {
+    for (const std::string_view piece : pieces) {
+      for (std::size_t before = 0; before <= 10; ++before) {
+        for (std::size_t after = 0; after <= 10; ++after) {
+          wrong += disagreements(prefix + repeated("a", before) + std::string(piece) +
+                                 repeated("z", after) + "만");
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(numeral_pair_table, counts_the_characters_of_a_run) {
   // Runs of every length up to 200, in texts of eight bytes or more, of
   // random bytes with every byte value written in turn over places spread

@@ -89,23 +89,6 @@ constexpr pair_step compose(const integer_step& first, const integer_step& secon
   state.pending = s.digit;
 }
 
-// The bytes at `p` as one number, the first byte lowest, on any machine.
-template <typename Word>
-Word little_endian_at(const char* p) noexcept {
-  static_assert(std::endian::native == std::endian::little ||
-                std::endian::native == std::endian::big);
-  Word word = 0;
-  std::memcpy(&word, p, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) {
-    if constexpr (sizeof word == 8) {
-      word = __builtin_bswap64(word);
-    } else {
-      word = __builtin_bswap32(word);
-    }
-  }
-  return word;
-}
-
 // The key of the first six bytes of `word` (as little_endian_at reads
 // them): those bytes, inverted, in the top 48 bits, the low 16 zero.
 // Inverted, since the walk tests its lead bytes on the inverted word

@@ -102,6 +102,43 @@ inline std::uint32_t leading_three_bytes(const char* p) noexcept {
   return word >> 8;
 }
 
+// The bytes at `p` as one number, the first byte lowest, on any machine.
+template <typename Word>
+Word little_endian_at(const char* p) noexcept {
+  static_assert(std::endian::native == std::endian::little ||
+                std::endian::native == std::endian::big);
+  Word word = 0;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) {
+    if constexpr (sizeof word == 8) {
+      word = __builtin_bswap64(word);
+    } else {
+      word = __builtin_bswap32(word);
+    }
+  }
+  return word;
+}
+
+// How many characters without a meaning the eight bytes at `p` begin with,
+// all ASCII: up to the first byte that is not ASCII, that is NUL (which
+// ends a text) or that is N, the one ASCII character with a meaning.
+//
+// Identity: in (w - 0x0101...01) & ~w & 0x8080...80 the lowest set bit
+// is in w's lowest zero byte, if it has one: below that byte nothing
+// borrows, so no byte is flagged, and a zero byte itself borrows and is
+// flagged. Applied to w ^ 0x4E4E...4E it finds the first N; w's own top
+// bits flag the bytes that are not ASCII. The lowest of the three flags is
+// the first byte that ends the run.
+[[gnu::always_inline]] inline std::size_t meaningless_ascii_run(const char* p) noexcept {
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  constexpr std::uint64_t top_bits = 0x8080808080808080;
+  const auto lowest_zero_byte = [](std::uint64_t w) { return (w - ones) & ~w; };
+  const auto w = little_endian_at<std::uint64_t>(p);
+  const std::uint64_t stop =
+      (w | lowest_zero_byte(w) | lowest_zero_byte(w ^ (ones * 'N'))) & top_bits;
+  return stop == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(stop)) / 8;
+}
+
 // Takes the numeral syllables that start at `position` into `state`, one
 // at a time by the hash, until `read` characters have been read in all;
 // moves `position` past those taken and counts them in `read`. Stops at the
@@ -199,6 +236,18 @@ template <typename State, typename Syllables>
     // Other characters, up to the next one with a meaning. The steps of the
     // others, which change nothing, are left out.
     for (;;) {
+      // ASCII, in files and columns the most of the text around numerals,
+      // eight bytes at a time: so ASCII and Hangul, mixed in no order, take
+      // turns rather than a branch on each character's kind.
+      if (end - position >= 8 && i + 8 <= max_numeral_chars) {
+        const std::size_t ascii = meaningless_ascii_run(position);
+        position += ascii;
+        i += ascii;
+        previous = ascii != 0 ? 0 : previous;  // ASCII, so not 하
+        if (ascii == 8) {
+          continue;
+        }
+      }
       if (i == max_numeral_chars || position == end) {
         return true;
       }
@@ -222,7 +271,7 @@ template <typename State, typename Syllables>
       if (c == 0) {
         return true;
       }
-      const std::size_t index = index_after(previous, c);
+      const std::size_t index = index_after_selected(previous, c);
       if (index != 0) {
         // Perhaps a numeral: back to the runs of syllables.
         if (!state.take(index)) [[unlikely]] {
