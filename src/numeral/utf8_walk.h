@@ -236,10 +236,14 @@ template <typename State, typename Syllables>
     // Other characters, up to the next one with a meaning. The steps of the
     // others, which change nothing, are left out.
     for (;;) {
-      // ASCII, in files and columns the most of the text around numerals,
-      // eight bytes at a time: so ASCII and Hangul, mixed in no order, take
-      // turns rather than a branch on each character's kind.
-      if (end - position >= 8 && i + 8 <= max_numeral_chars) {
+      const char* at = position;
+      char32_t c = 0;
+      if (end - position >= 11 && i + 8 <= max_numeral_chars) [[likely]] {
+        // ASCII, in files and columns the most of the text around numerals,
+        // eight bytes at a time, then the character after it: so ASCII and
+        // Hangul, mixed in no order, take turns rather than a branch on each
+        // character's kind. After the run four bytes are still there, and
+        // the limit is not reached.
         const std::size_t ascii = meaningless_ascii_run(position);
         position += ascii;
         i += ascii;
@@ -247,26 +251,33 @@ template <typename State, typename Syllables>
         if (ascii == 8) {
           continue;
         }
-      }
-      if (i == max_numeral_chars || position == end) {
-        return true;
-      }
-      const char* const at = position;
-      char32_t c = 0;
-      if (end - position >= 4) [[likely]] {
-        // ASCII and Hangul syllables, the usual characters around a numeral,
-        // mixed in any order: told apart by a selection, not a branch.
+        at = position;
         const std::uint32_t bytes = leading_three_bytes(position);
-        const std::uint32_t first = bytes >> 16;
-        const bool ascii = first < 0x80;
-        if (ascii || is_hangul_syllable_utf8(bytes)) [[likely]] {
-          c = ascii ? first : code_point_of_three_bytes(bytes);
-          position += ascii ? 1 : 3;
+        if (is_hangul_syllable_utf8(bytes)) [[likely]] {
+          c = code_point_of_three_bytes(bytes);
+          position += 3;
+        } else {
+          c = next_utf8(position, end);  // N, NUL or a character of another kind
+        }
+      } else {
+        if (i == max_numeral_chars || position == end) {
+          return true;
+        }
+        if (end - position >= 4) {
+          // ASCII and Hangul syllables, the usual characters around a
+          // numeral, mixed in any order: told apart by a selection.
+          const std::uint32_t bytes = leading_three_bytes(position);
+          const std::uint32_t first = bytes >> 16;
+          const bool ascii = first < 0x80;
+          if (ascii || is_hangul_syllable_utf8(bytes)) [[likely]] {
+            c = ascii ? first : code_point_of_three_bytes(bytes);
+            position += ascii ? 1 : 3;
+          } else {
+            c = next_utf8(position, end);
+          }
         } else {
           c = next_utf8(position, end);
         }
-      } else {
-        c = next_utf8(position, end);
       }
       if (c == 0) {
         return true;
