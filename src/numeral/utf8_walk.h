@@ -126,17 +126,24 @@ Word little_endian_at(const char* p) noexcept {
 // Identity: in (w - 0x0101...01) & ~w & 0x8080...80 the lowest set bit
 // is in w's lowest zero byte, if it has one: below that byte nothing
 // borrows, so no byte is flagged, and a zero byte itself borrows and is
-// flagged. Applied to w ^ 0x4E4E...4E it finds the first N; w's own top
-// bits flag the bytes that are not ASCII. The lowest of the three flags is
-// the first byte that ends the run.
+// flagged. Applied to w ^ 0x4E4E...4E it finds the first N. Neither flags
+// a byte that is not ASCII, whose top bit ~w clears. A run is usually
+// ended by a byte that is not ASCII, found from the top bits alone (all
+// eight ASCII give countr_zero(0) / 8 = 8), so that N and NUL, tested
+// only below that byte, stay off the path from one position to the next.
 [[gnu::always_inline]] inline std::size_t meaningless_ascii_run(const char* p) noexcept {
   constexpr std::uint64_t ones = 0x0101010101010101;
   constexpr std::uint64_t top_bits = 0x8080808080808080;
   const auto lowest_zero_byte = [](std::uint64_t w) { return (w - ones) & ~w; };
   const auto w = little_endian_at<std::uint64_t>(p);
-  const std::uint64_t stop =
-      (w | lowest_zero_byte(w) | lowest_zero_byte(w ^ (ones * 'N'))) & top_bits;
-  return stop == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(stop)) / 8;
+  const std::uint64_t not_ascii = w & top_bits;
+  const std::uint64_t nul_or_n =
+      (lowest_zero_byte(w) | lowest_zero_byte(w ^ (ones * 'N'))) & top_bits;
+  const std::uint64_t below_not_ascii = (not_ascii - 1) & ~not_ascii;
+  if ((nul_or_n & below_not_ascii) != 0) [[unlikely]] {
+    return static_cast<std::size_t>(std::countr_zero(nul_or_n)) / 8;
+  }
+  return static_cast<std::size_t>(std::countr_zero(not_ascii)) / 8;
 }
 
 // Takes the numeral syllables that start at `position` into `state`, one
