@@ -511,9 +511,10 @@ template <typename Rest>
 // not the walk), then pairs again. Out of line, so that the walk of pairs
 // alone keeps to the registers it needs.
 template <typename Rest>
-[[gnu::noinline]] auto walk_paired_from(const char* const begin, const char* p,
-                                        const char* const steps_end, const char* const end,
-                                        integer_state run) noexcept {
+[[gnu::noinline, gnu::aligned(64)]] auto walk_paired_from(const char* const begin, const char* p,
+                                                          const char* const steps_end,
+                                                          const char* const end,
+                                                          integer_state run) noexcept {
   do {
     const bool space_before = *p == ' ';
     const char* const q = p + static_cast<int>(space_before);
@@ -536,9 +537,13 @@ template <typename Rest>
   return finish_paired<Rest>(begin, p, end, run);
 }
 
+// Aligned to a cache line, as are the walk's other hot functions out of
+// line: where a loop falls in the lines and windows the processor fetches
+// moves its speed by up to a tenth, and this keeps that from depending on
+// the code that happens to be linked before it.
 template <typename Rest>
-[[gnu::noinline]] auto evaluate_long_utf8_paired(const char* const begin,
-                                                 const char* const end) noexcept {
+[[gnu::noinline, gnu::aligned(64)]] auto evaluate_long_utf8_paired(const char* const begin,
+                                                                   const char* const end) noexcept {
   const char* const steps_end = begin + std::min(end - begin - 7, paired_bytes);
   const char* p = begin;
   integer_state run;

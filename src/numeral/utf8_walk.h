@@ -317,7 +317,8 @@ template <typename State, typename Syllables>
 // The rest of the walk from `cursor`, with `exact`, as evaluate_utf8 goes
 // on. Out of line, for walks that read the usual text, one run of numeral
 // syllables, in a small function of their own.
-[[gnu::noinline]] inline double continue_utf8(utf8_cursor cursor, integer_state exact) noexcept {
+[[gnu::noinline, gnu::aligned(64)]] inline double continue_utf8(utf8_cursor cursor,
+                                                                integer_state exact) noexcept {
   if (walk_utf8(cursor, exact, scalar_syllables{})) [[likely]] {
     return exact.value();
   }
