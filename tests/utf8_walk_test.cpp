@@ -320,6 +320,35 @@ TEST(utf8_walks, agree_around_the_last_examined_position) {
   EXPECT_EQ(wrong, 0);
 }
 
+TEST(utf8_walks, measure_every_run_of_meaningless_ascii) {
+  // Every eight bytes drawn from values that end a run (NUL, N, the lowest
+  // and highest bytes that are not ASCII) and values that do not (0x01
+  // and 0x4F, which a borrow from the byte below would turn into NUL or N,
+  // and 0x7F): the run stops exactly at the first that ends it, whatever
+  // the bytes around it.
+  constexpr unsigned char values[] = {0x00, 'N', 0x80, 0xFF, 0x01, 0x4F, 0x7F};
+  constexpr std::size_t count = std::size(values);
+  int wrong = 0;
+  std::size_t words = 1;
+  for (int i = 0; i < 8; ++i) {
+    words *= count;
+  }
+  for (std::size_t n = 0; n < words; ++n) {
+    char bytes[8];
+    std::size_t expected = 8;
+    std::size_t digits = n;
+    for (std::size_t k = 0; k < 8; ++k, digits /= count) {
+      const unsigned char b = values[digits % count];
+      bytes[k] = static_cast<char>(b);
+      if (expected == 8 && (b == 0 || b == 'N' || b >= 0x80)) {
+        expected = k;
+      }
+    }
+    wrong += detail::meaningless_ascii_run(bytes) == expected ? 0 : 1;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(utf8_walks, agree_across_runs_of_ascii) {
   // A piece inside a run of ASCII, at every place in runs of up to twenty
   // bytes, so that it falls at every byte of the eight read at once and

@@ -139,8 +139,9 @@ Word little_endian_at(const char* p) noexcept {
   const std::uint64_t not_ascii = w & top_bits;
   const std::uint64_t nul_or_n =
       (lowest_zero_byte(w) | lowest_zero_byte(w ^ (ones * 'N'))) & top_bits;
-  const std::uint64_t below_not_ascii = (not_ascii - 1) & ~not_ascii;
-  if ((nul_or_n & below_not_ascii) != 0) [[unlikely]] {
+  // not_ascii - 1 keeps the bits below the first byte that is not ASCII,
+  // and those of the later ones, which nul_or_n never has.
+  if ((nul_or_n & (not_ascii - 1)) != 0) [[unlikely]] {
     return static_cast<std::size_t>(std::countr_zero(nul_or_n)) / 8;
   }
   return static_cast<std::size_t>(std::countr_zero(not_ascii)) / 8;
@@ -272,7 +273,7 @@ template <typename State, typename Syllables>
         }
         if (end - position >= 4) {
           // ASCII and Hangul syllables, the usual characters around a
-          // numeral, mixed in any order: told apart by a selection.
+          // numeral, read without the general decoder.
           const std::uint32_t bytes = leading_three_bytes(position);
           const std::uint32_t first = bytes >> 16;
           const bool ascii = first < 0x80;
