@@ -268,24 +268,11 @@ template <typename State, typename Syllables>
           c = next_utf8(position, end);  // N, NUL or a character of another kind
         }
       } else {
+        // The last bytes of a text, or the last characters within the limit.
         if (i == max_numeral_chars || position == end) {
           return true;
         }
-        if (end - position >= 4) {
-          // ASCII and Hangul syllables, the usual characters around a
-          // numeral, read without the general decoder.
-          const std::uint32_t bytes = leading_three_bytes(position);
-          const std::uint32_t first = bytes >> 16;
-          const bool ascii = first < 0x80;
-          if (ascii || is_hangul_syllable_utf8(bytes)) [[likely]] {
-            c = ascii ? first : code_point_of_three_bytes(bytes);
-            position += ascii ? 1 : 3;
-          } else {
-            c = next_utf8(position, end);
-          }
-        } else {
-          c = next_utf8(position, end);
-        }
+        c = next_utf8(position, end);
       }
       if (c == 0) {
         return true;
