@@ -117,7 +117,7 @@ std::uint32_t expected_bytes(std::uint32_t a, std::uint32_t b) {
     return 0;
   }
   if (b == 0) {
-    return first->handover_amount == 0 ? 3 : 0;
+    return detail::endable(*first) ? 3 : 0;
   }
   const detail::integer_step* second = numeral_step(b);
   return second != nullptr && detail::composable(*first, *second) ? 6 : 0;
@@ -168,9 +168,10 @@ TEST(numeral_pair_table, finds_exactly_the_pairs_and_endings) {
     check(a, b, static_cast<std::uint16_t>(random()));
   }
   EXPECT_EQ(wrong, 0);
-  // 16 x 16 pairs but the 9 of two large units, and 16 endings, each found
-  // on both sides of the block's sweep and among the random ones.
-  EXPECT_GT(found, 2 * (16 * 16 - 9) + 16);
+  // 16 x 16 pairs but the 9 of two large units and 공공, and 15 endings
+  // (all but 공), each found on both sides of the block's sweep and among
+  // the random ones.
+  EXPECT_GT(found, 2 * (16 * 16 - 10) + 15);
 }
 
 // A copy of `bytes` in memory of exactly its size, so that the sanitizers
@@ -269,6 +270,37 @@ TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(texts, 1000000U);
+}
+
+TEST(utf8_walks, agree_on_every_text_of_zeros_and_bare_units) {
+  // A unit counts once where nothing comes before it in its group: at the
+  // start, after a large unit, after 공. The pair walk keeps that state
+  // apart; every sequence of up to seven of these pieces, at both places
+  // in a pair (after nothing, after one syllable) and after a space.
+  constexpr std::string_view zero_pieces[] = {"공", "만", "억", "일", "십", " "};
+  const std::string_view prefixes[] = {"", "일", " "};
+  std::vector<std::size_t> choice;
+  int wrong = 0;
+  for (std::size_t length = 0; length <= 7; ++length) {
+    choice.assign(length, 0);
+    for (;;) {
+      std::string bytes;
+      for (const std::size_t k : choice) {
+        bytes += zero_pieces[k];
+      }
+      for (const std::string_view prefix : prefixes) {
+        wrong += disagreements(std::string(prefix) + bytes);
+      }
+      std::size_t digit = 0;
+      while (digit < length && ++choice[digit] == std::size(zero_pieces)) {
+        choice[digit++] = 0;
+      }
+      if (digit == length) {
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(utf8_walks, agree_on_every_prefix_of_long_numerals) {

@@ -33,58 +33,109 @@ namespace korean_numeral::detail {
 // Two large units in a row have no such form, nor has 경 or 해, which hand
 // over at once; such pairs are not composed, and the walk takes them one
 // at a time. One syllable alone has the form too, for the end of a text.
+//
+// A bare unit counts once, which the single steps decide by a selection on
+// the closing group (closing != 0 ? closing : 1). The pair walk leaves the
+// selection out, two instructions of the twenty-one a pair takes: a
+// closing group is 0 exactly where the group is empty, so the pair walk
+// gives that state a pending index of its own, empty_group, whose term is 1
+// in a step that closes the group.
 struct alignas(64) pair_step {
-  std::array<std::uint32_t, 10> group_terms{};
+  std::array<std::uint32_t, 11> group_terms{};  // by pending digit, then empty_group
   std::uint32_t keep_group = ~std::uint32_t{0};
   std::uint32_t group_after = 0;
-  std::uint32_t digit = 0;
-  std::uint32_t bytes = 6;  // the bytes the step reads
+  std::uint16_t digit = 0;
+  std::uint16_t bytes = 6;  // the bytes the step reads
   std::uint64_t large_worth = 0;
 };
 
 static_assert(sizeof(pair_step) == 64, "one cache line a pair step");
 
-// Whether two syllables' steps compose into a pair_step.
-constexpr bool composable(const integer_step& first, const integer_step& second) noexcept {
-  return first.handover_amount == 0 && second.handover_amount == 0 &&
-         (first.keep_group != 0 || second.keep_group != 0);
+// The pending index of the pair walk's state where the group is empty and
+// no digit is pending: the single steps' group 0 and pending digit 0.
+inline constexpr std::uint32_t empty_group = 10;
+
+// The pair walk's form of the single steps' state, and back.
+constexpr integer_state paired(integer_state state) noexcept {
+  if (state.group == 0 && state.pending == 0) {
+    state.pending = empty_group;
+  }
+  return state;
+}
+
+constexpr integer_state unpaired(integer_state state) noexcept {
+  state.pending = state.pending == empty_group ? 0 : state.pending;
+  return state;
+}
+
+// The term for an empty group (1 where the step closes the group and adds
+// nothing else to it: a bare unit), and the empty group's index after a
+// step that always leaves the group empty (a large unit last, or 공 after
+// one).
+constexpr pair_step with_empty_group(pair_step step) noexcept {
+  const std::uint32_t none = step.group_terms[0];
+  step.group_terms[empty_group] = step.keep_group == 0 && none == 0 ? 1 : none;
+  if (step.keep_group == 0 && step.group_after == 0) {
+    step.digit = empty_group;
+  }
+  return step;
+}
+
+// Whether a step keeps the pair walk's form: it leaves the group empty
+// always or never. A step that keeps the group and adds nothing to it (공,
+// 공공) leaves it empty only where it was empty, which its fields cannot
+// say; such syllables are taken one at a time.
+constexpr bool keeps_pair_form(const pair_step& step) noexcept {
+  return step.keep_group == 0 || step.group_terms[0] != 0;
 }
 
 // The step of one numeral syllable, without 경 or 해, as a pair_step.
 constexpr pair_step alone(const integer_step& step) noexcept {
   pair_step single;
-  single.group_terms = step.group_terms;
+  std::copy(step.group_terms.begin(), step.group_terms.end(), single.group_terms.begin());
   single.keep_group = step.keep_group;
-  single.digit = step.digit;
+  single.digit = static_cast<std::uint16_t>(step.digit);
   single.bytes = 3;
   single.large_worth = step.large_worth;
-  return single;
+  return with_empty_group(single);
 }
 
 constexpr pair_step compose(const integer_step& first, const integer_step& second) noexcept {
   pair_step pair;
-  pair.digit = second.digit;
+  pair.digit = static_cast<std::uint16_t>(second.digit);
   if (first.keep_group != 0) {
-    for (std::size_t d = 0; d < pair.group_terms.size(); ++d) {
+    for (std::size_t d = 0; d < first.group_terms.size(); ++d) {
       pair.group_terms[d] = first.group_terms[d] + second.group_terms[first.digit];
     }
     pair.keep_group = second.keep_group;
     pair.large_worth = second.large_worth;
   } else {
-    pair.group_terms = first.group_terms;
+    std::copy(first.group_terms.begin(), first.group_terms.end(), pair.group_terms.begin());
     pair.keep_group = 0;
     pair.group_after = second.group_terms[0];
     pair.large_worth = first.large_worth;
   }
-  return pair;
+  return with_empty_group(pair);
 }
 
-// integer_state::take for a pair, without its test of 2^53, which the
-// walk makes once a run instead (see evaluate_long_utf8_paired).
+// Whether two syllables' steps compose into a pair_step.
+constexpr bool composable(const integer_step& first, const integer_step& second) noexcept {
+  return first.handover_amount == 0 && second.handover_amount == 0 &&
+         (first.keep_group != 0 || second.keep_group != 0) &&
+         keeps_pair_form(compose(first, second));
+}
+
+// Whether a syllable's step alone, at the end of a text, is a pair_step.
+constexpr bool endable(const integer_step& step) noexcept {
+  return step.handover_amount == 0 && keeps_pair_form(alone(step));
+}
+
+// integer_state::take for a pair, on the pair walk's form of the state
+// (see paired), without its test of 2^53, which the walk makes once a run
+// instead (see evaluate_long_utf8_paired).
 [[gnu::always_inline]] constexpr void add_pair(integer_state& state, const pair_step& s) noexcept {
   const std::uint32_t closing = state.group + s.group_terms[state.pending];
-  // A bare unit counts once.
-  state.total += (closing != 0 ? closing : 1) * s.large_worth;
+  state.total += closing * s.large_worth;
   state.group = (closing & s.keep_group) + s.group_after;
   state.pending = s.digit;
 }
@@ -181,7 +232,9 @@ class numeral_pair_table {
                 compose(first, second));
         }
       }
-      place(ending_key(syllables[a]), syllable_count * syllable_count + a, alone(first));
+      if (endable(first)) {
+        place(ending_key(syllables[a]), syllable_count * syllable_count + a, alone(first));
+      }
     }
     for (std::size_t s = 0; s < slots; ++s) {
       if (!taken[s]) {
@@ -236,7 +289,8 @@ static_assert(numeral_pair_table::found_below <= 0x10000,
 // `bytes` bytes, and does what the steps `first` and then `second` do one
 // after the other (an ending's second is the step of a character without
 // a meaning, which changes nothing), from states with pending digits 0, 1, 5
-// and 9 (the terms are linear in the digit), empty and filled groups, and
+// and 9 (the terms are linear in the digit), empty and filled groups (the
+// empty one with no digit pending in the pair walk's form), and
 // totals far from and just below 2^53: the same state where the single
 // steps take them; where they refuse, a total of 2^53 or more, which the
 // walk's test after the run finds.
@@ -260,13 +314,14 @@ constexpr bool entry_follows_its_steps(std::uint64_t key, bool expected, std::ui
   for (const std::uint32_t pending : pendings) {
     for (const std::uint32_t base : group_bases) {
       for (const std::uint64_t total : totals) {
-        integer_state paired{base + pending, total, pending};
-        integer_state single = paired;
-        add_pair(paired, step);
+        integer_state single{base + pending, total, pending};
+        integer_state pairs = paired(single);
+        add_pair(pairs, step);
         const bool taken = single.take(first) && single.take(second);
-        if (taken ? paired.group != single.group || paired.total != single.total ||
-                        paired.pending != single.pending
-                  : paired.total < double_limit) {
+        const integer_state expected_pairs = paired(single);
+        if (taken ? pairs.group != expected_pairs.group || pairs.total != expected_pairs.total ||
+                        pairs.pending != expected_pairs.pending
+                  : pairs.total < double_limit) {
           return false;
         }
       }
@@ -284,8 +339,7 @@ constexpr bool every_pair_follows_its_steps() noexcept {
         continue;  // the filler N is no syllable
       }
       const integer_step& first = integer_steps[symbols.index_of(a)];
-      if (!entry_follows_its_steps(ending_key(a), first.handover_amount == 0, 3, first,
-                                   integer_steps[0])) {
+      if (!entry_follows_its_steps(ending_key(a), endable(first), 3, first, integer_steps[0])) {
         return false;
       }
       for (const std::u32string_view second_chars : tables) {
@@ -371,8 +425,9 @@ template <typename Rest>
                                    << 32;
     const std::uint64_t offset = numeral_pairs.find_word(word);
     if (offset < numeral_pair_table::found_below && numeral_pairs.step(offset).bytes == 6) {
-      add_pair(run, numeral_pairs.step(offset));
-      return Rest::value(run);  // two syllables are far from 2^53
+      integer_state pairs = paired(run);
+      add_pair(pairs, numeral_pairs.step(offset));
+      return Rest::value(unpaired(pairs));  // two syllables are far from 2^53
     }
   } else if (size == 0) {
     return Rest::value(run);
@@ -480,6 +535,7 @@ static_assert(paired_bytes + 3 <= max_numeral_chars &&
 // the text ends in a pair or an ending, read from the eight bytes that end
 // the text with the bytes already read shifted out, one lookup whatever is
 // left, so no branch on how much; anything else goes on through `Rest`.
+// `run` is in the pair walk's form, and `Rest` is given the single steps'.
 template <typename Rest>
 [[gnu::always_inline]] inline auto finish_paired(const char* const begin, const char* const p,
                                                  const char* const end,
@@ -496,13 +552,13 @@ template <typename Rest>
       if (step.bytes == left) [[likely]] {
         add_pair(run, step);
         if (run.total < double_limit) [[likely]] {
-          return Rest::value(run);
+          return Rest::value(unpaired(run));
         }
         return Rest::walk_on(utf8_cursor{begin, end}, integer_state{});
       }
     }
   }
-  return Rest::walk_on(utf8_cursor{p, end, chars_in_run(begin, p)}, run);
+  return Rest::walk_on(utf8_cursor{p, end, chars_in_run(begin, p)}, unpaired(run));
 }
 
 // The paired walk on from `p`, below `steps_end`, where the bytes at `p`
@@ -523,13 +579,15 @@ template <typename Rest>
     if ((entry & numeral_syllable_table::bytes_mask) != bytes) {
       break;
     }
-    if (!run.take(entry >> 24)) [[unlikely]] {
+    integer_state single = unpaired(run);
+    if (!single.take(entry >> 24)) [[unlikely]] {
       if (run.total >= double_limit) {
         break;  // a pair before reached 2^53: the text again, in finish_paired
       }
       // This syllable (경 or 해, say) takes the total to 2^53.
-      return Rest::hand_over(utf8_cursor{q, end, chars_in_run(begin, q)}, run);
+      return Rest::hand_over(utf8_cursor{q, end, chars_in_run(begin, q)}, single);
     }
+    run = paired(single);
     p = q + 3 + static_cast<int>(q[3] == ' ');
     while (p < steps_end && take_pair(p, run)) {
     }
@@ -546,7 +604,7 @@ template <typename Rest>
                                                                    const char* const end) noexcept {
   const char* const steps_end = begin + std::min(end - begin - 7, paired_bytes);
   const char* p = begin;
-  integer_state run;
+  integer_state run = paired(integer_state{});
   while (p < steps_end) {
     if (!take_pair(p, run)) [[unlikely]] {
       return walk_paired_from<Rest>(begin, p, steps_end, end, run);
