@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -244,23 +245,22 @@ constexpr std::string_view pieces[] = {
     "\xED", "\x95\x98", "\xEA\xB3", "\x80", "\xF0\x9F\x98\x80",
     "가"};
 
-TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
+// Calls `check` with every text of up to `max_pieces` of `from`, counted
+// like a number whose digits are pieces.
+template <typename Check>
+void for_every_text_of(std::span<const std::string_view> from, std::size_t max_pieces,
+                       Check check) {
   std::vector<std::size_t> choice;
-  int wrong = 0;
-  std::size_t texts = 0;
-  // Every sequence of up to five pieces, counted like a number whose
-  // digits are pieces.
-  for (std::size_t length = 0; length <= 5; ++length) {
+  for (std::size_t length = 0; length <= max_pieces; ++length) {
     choice.assign(length, 0);
     for (;;) {
       std::string bytes;
       for (const std::size_t k : choice) {
-        bytes += pieces[k];
+        bytes += from[k];
       }
-      wrong += disagreements(bytes);
-      ++texts;
+      check(bytes);
       std::size_t digit = 0;
-      while (digit < length && ++choice[digit] == std::size(pieces)) {
+      while (digit < length && ++choice[digit] == from.size()) {
         choice[digit++] = 0;
       }
       if (digit == length) {
@@ -268,6 +268,15 @@ TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
       }
     }
   }
+}
+
+TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
+  int wrong = 0;
+  std::size_t texts = 0;
+  for_every_text_of(pieces, 5, [&](const std::string& bytes) {
+    wrong += disagreements(bytes);
+    ++texts;
+  });
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(texts, 1000000U);
 }
@@ -275,31 +284,16 @@ TEST(utf8_walks, agree_on_every_short_text_of_pieces) {
 TEST(utf8_walks, agree_on_every_text_of_zeros_and_bare_units) {
   // A unit counts once where nothing comes before it in its group: at the
   // start, after a large unit, after 공. The pair walk keeps that state
-  // apart; every sequence of up to seven of these pieces, at both places
-  // in a pair (after nothing, after one syllable) and after a space.
+  // apart; every text of up to seven of these pieces, at both places in a
+  // pair (after nothing, after one syllable) and after a space.
   constexpr std::string_view zero_pieces[] = {"공", "만", "억", "일", "십", " "};
   const std::string_view prefixes[] = {"", "일", " "};
-  std::vector<std::size_t> choice;
   int wrong = 0;
-  for (std::size_t length = 0; length <= 7; ++length) {
-    choice.assign(length, 0);
-    for (;;) {
-      std::string bytes;
-      for (const std::size_t k : choice) {
-        bytes += zero_pieces[k];
-      }
-      for (const std::string_view prefix : prefixes) {
-        wrong += disagreements(std::string(prefix) + bytes);
-      }
-      std::size_t digit = 0;
-      while (digit < length && ++choice[digit] == std::size(zero_pieces)) {
-        choice[digit++] = 0;
-      }
-      if (digit == length) {
-        break;
-      }
+  for_every_text_of(zero_pieces, 7, [&](const std::string& bytes) {
+    for (const std::string_view prefix : prefixes) {
+      wrong += disagreements(std::string(prefix) + bytes);
     }
-  }
+  });
   EXPECT_EQ(wrong, 0);
 }
 
