@@ -35,8 +35,8 @@ namespace korean_numeral::detail {
 // at a time. One syllable alone has the form too, for the end of a text.
 //
 // A bare unit counts once, which the single steps decide by a selection on
-// the closing group (closing != 0 ? closing : 1). The pair walk leaves the
-// selection out, two instructions of the twenty-one a pair takes: a
+// the closing group (closing != 0 ? closing : 1). The pair walk, bound by
+// the processor's execution units, leaves the selection's two out: a
 // closing group is 0 exactly where the group is empty, so the pair walk
 // gives that state a pending index of its own, empty_group, whose term is 1
 // in a step that closes the group.
