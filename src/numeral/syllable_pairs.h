@@ -32,7 +32,8 @@ namespace korean_numeral::detail {
 //    new group.
 // Two large units in a row have no such form, nor has 경 or 해, which hand
 // over at once; such pairs are not composed, and the walk takes them one
-// at a time. One syllable alone has the form too, for the end of a text.
+// at a time, as are 공공 (see keeps_pair_form). One syllable alone but 공
+// has the form too, for the end of a text.
 //
 // A bare unit counts once, which the single steps decide by a selection on
 // the closing group (closing != 0 ? closing : 1). The pair walk, bound by
@@ -165,13 +166,13 @@ constexpr std::uint64_t ending_key(char32_t c) noexcept {
 }
 
 // The composable pairs of numeral syllables, found from their six bytes,
-// and the endings: each numeral syllable but 경 and 해 followed by three
-// zero bytes. A run never looks up an ending, since it looks up only bytes
+// and the endings: each numeral syllable but 경, 해 and 공 followed by
+// three zero bytes. A run never looks up an ending, since it looks up only bytes
 // with lead bytes at offsets 0 and 3; the walk looks them up at the end of
 // a text, read with zeros past it.
 //
 // Identity: slot(k) = (k x multiplier mod 2^64) >> 53 takes the keys of the
-// 247 pairs and 16 endings to different slots of 2048 (the constructor
+// 246 pairs and 15 endings to different slots of 2048 (the constructor
 // fails to compile otherwise). Each slot's entry is a key with, in its low
 // 16 bits, where keys are zero, the offset in bytes of its step among the
 // steps (its index x 64, under 2^16); so for a text's key k, entry(k) ^ k
