@@ -90,18 +90,6 @@ class numeral_syllable_table {
 
 inline constexpr numeral_syllable_table numeral_syllables;
 
-// The first three of the four bytes at `p`, as three_bytes forms them.
-inline std::uint32_t leading_three_bytes(const char* p) noexcept {
-  static_assert(std::endian::native == std::endian::little ||
-                std::endian::native == std::endian::big);
-  std::uint32_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  if constexpr (std::endian::native == std::endian::little) {
-    word = __builtin_bswap32(word);
-  }
-  return word >> 8;
-}
-
 // The bytes at `p` as one number, the first byte lowest, on any machine.
 template <typename Word>
 Word little_endian_at(const char* p) noexcept {
@@ -117,6 +105,12 @@ Word little_endian_at(const char* p) noexcept {
     }
   }
   return word;
+}
+
+// The first three of the four bytes at `p`, as three_bytes forms them: the
+// first byte highest.
+inline std::uint32_t leading_three_bytes(const char* p) noexcept {
+  return __builtin_bswap32(little_endian_at<std::uint32_t>(p)) >> 8;
 }
 
 // How many characters without a meaning the eight bytes at `p` begin with,
