@@ -14,8 +14,8 @@
 #include "korean_numeral.h"
 #include "numeral_corpus.h"
 #include "ratio_reporter.h"
-#include "utf8_encoder.h"
-#include "utf8_walks.h"
+#include "utf8/utf8_encoder.h"
+#include "evaluate/walk_registry.h"
 
 #ifdef KOREAN_NUMERAL_BENCH_ICU
 #include "icu_spellout.h"

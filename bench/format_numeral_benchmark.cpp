@@ -13,7 +13,7 @@
 #include "korean_numeral.h"
 #include "numeral_corpus.h"
 #include "ratio_reporter.h"
-#include "utf8_encoder.h"
+#include "utf8/utf8_encoder.h"
 
 #ifdef KOREAN_NUMERAL_BENCH_ICU
 #include "icu_spellout.h"

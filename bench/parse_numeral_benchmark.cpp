@@ -12,7 +12,7 @@
 #include "korean_numeral.h"
 #include "numeral_corpus.h"
 #include "ratio_reporter.h"
-#include "utf8_encoder.h"
+#include "utf8/utf8_encoder.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "korean_locale.h"
 #include "korean_numeral.h"
 #include "piecewise_source.h"
-#include "utf8_decoder.h"
+#include "utf8/utf8_decoder.h"
 #include "utf8_validation.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "double_walk.h"
+#include "evaluate/double_walk.h"
 #include "fuzz_check.h"
 #include "korean_numeral.h"
-#include "numeral_text.h"
-#include "utf8_decoder.h"
-#include "utf8_walks.h"
+#include "utf8/text_readers.h"
+#include "utf8/utf8_decoder.h"
+#include "evaluate/walk_registry.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "fuzz_check.h"
 #include "korean_numeral.h"
-#include "utf8_decoder.h"
-#include "utf8_encoder.h"
+#include "utf8/utf8_decoder.h"
+#include "utf8/utf8_encoder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "fuzz_check.h"
 #include "korean_numeral.h"
 #include "piecewise_source.h"
-#include "utf8_encoder.h"
+#include "utf8/utf8_encoder.h"
 #include "utf8_validation.h"
 #include "word_reader.h"
 

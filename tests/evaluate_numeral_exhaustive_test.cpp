@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "double_walk.h"
+#include "evaluate/double_walk.h"
 #include "korean_numeral.h"
-#include "numeral_text.h"
+#include "utf8/text_readers.h"
 #include "utf8_text.h"
-#include "utf8_walks.h"
+#include "evaluate/walk_registry.h"
 
 namespace {
 

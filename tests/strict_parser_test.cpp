@@ -1,7 +1,7 @@
 // The strict parser's parts through its private headers: the straight-line
 // step for a group of Hangul does what the general path does, in every
 // state it can meet.
-#include "strict_parser.h"
+#include "parse/state_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "strict_tokens.h"
+#include "parse/tokens.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // three-byte value, and every walk held to the general decoder's walk and
 // to the wide walk on the same texts, with the exact walk and the strict
 // parser, which read UTF-8 the same way.
-#include "utf8_walk.h"
+#include "evaluate/utf8_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "hangul_syllable_utf8.h"
+#include "utf8/hangul_syllable_utf8.h"
 #include "korean_numeral.h"
-#include "syllable_pairs.h"
-#include "symbol_table.h"
-#include "utf8_decoder.h"
-#include "utf8_walks.h"
+#include "evaluate/pair_walk.h"
+#include "lexicon/symbol_table.h"
+#include "utf8/utf8_decoder.h"
+#include "evaluate/walk_registry.h"
 
 namespace {
 

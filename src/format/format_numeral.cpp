@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "compile_time_failure.h"
+#include "lexicon/compile_time_failure.h"
 #include "korean_numeral.h"
-#include "numeral_chars.h"
-#include "utf8_encoder.h"
+#include "lexicon/numeral_chars.h"
+#include "utf8/utf8_encoder.h"
 
 namespace korean_numeral {
 namespace {

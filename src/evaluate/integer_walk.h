@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "double_walk.h"
+#include "evaluate/double_walk.h"
 #include "korean_numeral.h"
-#include "symbol_table.h"
+#include "lexicon/symbol_table.h"
 
 namespace korean_numeral::detail {
 
@@ -229,7 +229,7 @@ template <typename Text, typename GoOn, typename Finish>
   integer_state state;
   char32_t previous = 0;
   for (std::size_t i = 0; i < max_numeral_chars; ++i) {
-    const char32_t c = text.next();
+    const char32_t c = next_or_end(text);
     if (c == 0) {
       break;
     }

@@ -7,12 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bounded_text.h"
-#include "hangul_syllable_utf8.h"
-#include "numeral_chars.h"
-#include "symbol_table.h"
-#include "utf8_decoder.h"
-#include "utf8_walk.h"
+#include "lexicon/numeral_chars.h"
+#include "lexicon/syllable_hash.h"
+#include "lexicon/symbol_table.h"
+#include "utf8/byte_loads.h"
+#include "utf8/hangul_syllable_utf8.h"
+#include "utf8/text_readers.h"
+#include "utf8/utf8_decoder.h"
 
 namespace korean_numeral::detail {
 
@@ -124,7 +125,7 @@ constexpr token_code code_of(char32_t c) noexcept {
   }
 }
 
-// The codes of a text's characters; `Text` is a reader of bounded_text.h.
+// The codes of a text's characters; `Text` is a reader of utf8/text_readers.h.
 template <typename Text>
 struct codes_of {
   Text text;

@@ -12,11 +12,13 @@
 #include <cstdint>
 #include <cstring>
 
-#include "compile_time_failure.h"
-#include "hangul_syllable_utf8.h"
-#include "integer_walk.h"
-#include "numeral_text.h"
-#include "utf8_walk.h"
+#include "evaluate/integer_walk.h"
+#include "evaluate/utf8_walk.h"
+#include "lexicon/compile_time_failure.h"
+#include "lexicon/syllable_hash.h"
+#include "utf8/byte_loads.h"
+#include "utf8/hangul_syllable_utf8.h"
+#include "utf8/text_readers.h"
 
 namespace korean_numeral::detail {
 

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "integer_walk.h"
+#include "evaluate/integer_walk.h"
 #include "korean_numeral.h"
-#include "symbol_table.h"
+#include "lexicon/symbol_table.h"
 
 namespace korean_numeral::detail {
 

@@ -1,11 +1,11 @@
 // The UTF-8 walks one by one, for the tests and benchmarks; the library's
 // own functions inline the paired walk.
-#include "utf8_walks.h"
+#include "evaluate/walk_registry.h"
 
-#include "integer_walk.h"
-#include "numeral_text.h"
-#include "syllable_pairs.h"
-#include "utf8_walk.h"
+#include "evaluate/integer_walk.h"
+#include "utf8/text_readers.h"
+#include "evaluate/pair_walk.h"
+#include "evaluate/utf8_walk.h"
 
 namespace korean_numeral::detail {
 

@@ -1,9 +1,9 @@
-#include "exact_walk.h"
-#include "integer_walk.h"
+#include "evaluate/exact_walk.h"
+#include "evaluate/integer_walk.h"
 #include "korean_numeral.h"
-#include "numeral_text.h"
-#include "syllable_pairs.h"
-#include "utf8_walk.h"
+#include "utf8/text_readers.h"
+#include "evaluate/pair_walk.h"
+#include "evaluate/utf8_walk.h"
 
 namespace korean_numeral {
 

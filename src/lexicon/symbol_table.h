@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "compile_time_failure.h"
-#include "numeral_chars.h"
+#include "lexicon/compile_time_failure.h"
+#include "lexicon/numeral_chars.h"
 
 namespace korean_numeral::detail {
 

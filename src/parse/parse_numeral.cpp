@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "bounded_text.h"
+#include "utf8/text_readers.h"
 #include "korean_numeral.h"
-#include "strict_parser.h"
-#include "strict_tokens.h"
+#include "parse/state_machine.h"
+#include "parse/tokens.h"
 
 namespace korean_numeral {
 
@@ -38,8 +38,8 @@ std::string_view describe(numeral_errc error) noexcept {
 }
 
 parse_result parse_numeral(std::wstring_view text) noexcept {
-  return detail::parse_strictly(detail::codes_of<detail::bounded_wide_text>{
-      detail::bounded_wide_text{text.data(), text.data() + text.size()}});
+  return detail::parse_strictly(detail::codes_of<detail::wide_view_text>{
+      detail::wide_view_text{text.data(), text.data() + text.size()}});
 }
 
 parse_result parse_numeral_utf8(std::string_view text) noexcept {

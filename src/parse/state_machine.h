@@ -20,8 +20,9 @@
 #include <cstdint>
 
 #include "korean_numeral.h"
-#include "strict_tokens.h"
-#include "utf8_walk.h"
+#include "lexicon/syllable_hash.h"
+#include "parse/tokens.h"
+#include "utf8/byte_loads.h"
 
 namespace korean_numeral::detail {
 
@@ -708,7 +709,7 @@ void take_group_syllables(Codes& /*codes*/, group_state& /*state*/,
 }
 
 // Reads `codes`, a reader of token codes with at_end() and next() (see
-// strict_tokens.h), and counts the characters they stand for.
+// parse/tokens.h), and counts the characters they stand for.
 template <typename Codes>
 parse_result parse_strictly(Codes codes) noexcept {
   strict_parser parser;

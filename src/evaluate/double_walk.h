@@ -8,7 +8,7 @@
 #include <cstddef>
 
 #include "korean_numeral.h"
-#include "symbol_table.h"
+#include "lexicon/symbol_table.h"
 
 namespace korean_numeral::detail {
 
@@ -84,6 +84,13 @@ struct double_state {
   }
 };
 
+// The character at a text's next position as the evaluator reads it: 0,
+// which ends a walk as a NUL does, at the text's end.
+template <typename Text>
+[[gnu::always_inline]] inline char32_t next_or_end(Text& text) noexcept {
+  return text.at_end() ? 0 : text.next();
+}
+
 // Goes on with a walk at `c`, the character at `position` that `text` has
 // just given, from `state`, a state whose take() never refuses; `previous`
 // is the character before `c`. Gives the state's value at the end.
@@ -93,7 +100,7 @@ auto continue_walk(Text& text, char32_t previous, char32_t c, std::size_t positi
   for (std::size_t i = position; c != 0; ++i) {
     state.take(index_after(previous, c));
     previous = c;
-    c = i + 1 < max_numeral_chars ? text.next() : 0;
+    c = i + 1 < max_numeral_chars ? next_or_end(text) : 0;
   }
   return state.value();
 }
@@ -107,7 +114,7 @@ double continue_in_doubles(Text& text, char32_t previous, char32_t c, std::size_
 
 template <typename Text>
 double evaluate_in_doubles(Text text) noexcept {
-  const char32_t first = text.next();
+  const char32_t first = next_or_end(text);
   return continue_in_doubles(text, 0, first, 0, double_state{});
 }
 

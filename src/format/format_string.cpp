@@ -1,19 +1,12 @@
-// The std::string conveniences, alone in their file: everything else in the
-// library runs without the C++ runtime library, and a program that calls
-// only the rest never links this.
+// format_numeral's std::string form, alone in its file: everything else in
+// the formatter runs without the C++ runtime library, and a program that
+// calls only the rest never links this.
 #include <stdexcept>
 #include <string>
 
 #include "korean_numeral.h"
 
 namespace korean_numeral {
-
-std::string to_string(whole_number value) {
-  std::string text(max_decimal_digits, '\0');
-  const std::to_chars_result result = to_chars(text.data(), text.data() + text.size(), value);
-  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-  return text;
-}
 
 std::string format_numeral(whole_number value, numeral_style style) {
   std::string text(max_formatted_bytes, '\0');

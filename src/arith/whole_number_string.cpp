@@ -1,0 +1,17 @@
+// to_string, alone in its file: it needs the C++ runtime library, which
+// nothing else in arith/ does, so a program that calls only the rest never
+// links it.
+#include <string>
+
+#include "korean_numeral.h"
+
+namespace korean_numeral {
+
+std::string to_string(whole_number value) {
+  std::string text(max_decimal_digits, '\0');
+  const std::to_chars_result result = to_chars(text.data(), text.data() + text.size(), value);
+  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+  return text;
+}
+
+}  // namespace korean_numeral
