@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "arith/wide_arith.h"
 #include "korean_numeral.h"
 
 namespace korean_numeral {
@@ -37,10 +38,8 @@ constexpr std::array<char, 200> digit_pairs = make_digit_pairs();
 // 10^0 to 10^19, the powers of ten a uint64_t holds.
 constexpr std::array<std::uint64_t, 20> make_powers_of_ten() {
   std::array<std::uint64_t, 20> powers{};
-  std::uint64_t power = 1;
-  for (std::uint64_t& p : powers) {
-    p = power;
-    power *= 10;
+  for (std::size_t e = 0; e < powers.size(); ++e) {
+    powers[e] = detail::power<std::uint64_t>(10, e);
   }
   return powers;
 }
@@ -92,24 +91,6 @@ std::uint32_t divide_by_limb_base(std::array<std::uint32_t, 4>& limbs) noexcept 
     remainder = current % limb_divisor;
   }
   return static_cast<std::uint32_t>(remainder);
-}
-
-// value x 10 + digit, or false (value unchanged) from 2^128 on.
-bool multiply_add_ten(whole_number& value, std::uint32_t digit) noexcept {
-  const std::array<std::uint64_t, 4> limbs = {value.low() & low_mask, value.low() >> 32,
-                                              value.high() & low_mask, value.high() >> 32};
-  std::array<std::uint64_t, 4> result{};
-  std::uint64_t carry = digit;
-  for (std::size_t i = 0; i < limbs.size(); ++i) {
-    const std::uint64_t product = limbs[i] * 10 + carry;
-    result[i] = product & low_mask;
-    carry = product >> 32;
-  }
-  if (carry != 0) {
-    return false;
-  }
-  value = whole_number::from_halves(result[2] | (result[3] << 32), result[0] | (result[1] << 32));
-  return true;
 }
 
 }  // namespace
@@ -173,7 +154,12 @@ std::from_chars_result from_chars(const char* first, const char* last,
   whole_number result = leading;
   bool fits = true;
   for (; p != last && *p >= '0' && *p <= '9'; ++p) {
-    fits = fits && multiply_add_ten(result, static_cast<std::uint32_t>(*p - '0'));
+    if (fits) {
+      const detail::wide_sum next =
+          detail::multiply_add(result, 10, static_cast<std::uint64_t>(*p - '0'));
+      fits = !next.overflow;
+      result = fits ? next.value : result;
+    }
   }
   if (!fits) {
     return {p, std::errc::result_out_of_range};

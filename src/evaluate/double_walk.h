@@ -7,23 +7,16 @@
 #include <array>
 #include <cstddef>
 
+#include "arith/wide_arith.h"
 #include "korean_numeral.h"
 #include "lexicon/symbol_table.h"
 
 namespace korean_numeral::detail {
 
-constexpr double power_of(double base, std::size_t exponent) noexcept {
-  double result = 1;
-  for (std::size_t i = 0; i < exponent; ++i) {
-    result *= base;
-  }
-  return result;
-}
-
-// The worth of each unit, by its power. Every worth (10^0 to 10^3, 10000^0
-// to 10000^5) is a double exactly, so multiplying gives what the standard
-// power function gives (a test compares them), and computing them at
-// compile time spares a guarded static.
+// The worth of each unit, by its power, as a double. Every worth (10^0 to
+// 10^3, 10000^0 to 10000^5) is a double exactly, so this is what the
+// standard power function gives (a test compares them), and computing them
+// at compile time spares a guarded static.
 struct unit_worths {
   std::array<double, small_unit_chars.size()> small;
   std::array<double, large_unit_chars.size()> large;
@@ -32,15 +25,22 @@ struct unit_worths {
 constexpr unit_worths make_unit_worths() noexcept {
   unit_worths w{};
   for (std::size_t p = 0; p < w.small.size(); ++p) {
-    w.small[p] = power_of(10, p);
+    w.small[p] = small_unit_worths[p];
   }
   for (std::size_t q = 0; q < w.large.size(); ++q) {
-    w.large[q] = power_of(10000, q);
+    // Both halves and their sum are exact: 10^20's low half is a multiple
+    // of 2^20 below 2^63.
+    w.large[q] = static_cast<double>(large_unit_worths[q].high()) * 18446744073709551616.0 +
+                 static_cast<double>(large_unit_worths[q].low());
   }
   return w;
 }
 
 inline constexpr unit_worths worth_of = make_unit_worths();
+
+static_assert(small_unit_chars.size() == small_unit_powers &&
+              large_unit_chars.size() == large_unit_powers);
+static_assert(worth_of.large[5] == 1e20 && worth_of.large[4] == 1e16);
 
 // The running state of the walk.
 struct double_state {

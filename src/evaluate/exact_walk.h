@@ -8,27 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "arith/wide_arith.h"
 #include "evaluate/integer_walk.h"
 #include "korean_numeral.h"
 #include "lexicon/symbol_table.h"
 
 namespace korean_numeral::detail {
 
-// `total` + `factor` x `worth`, exactly (the sum stays below 2^128).
-constexpr whole_number add_product(whole_number total, std::uint32_t factor,
-                                   whole_number worth) noexcept {
-  const std::uint64_t lo_part = (worth.low() & 0xFFFF'FFFF) * factor;
-  const std::uint64_t mid_part = (worth.low() >> 32) * factor;
-  const std::uint64_t product_low = lo_part + (mid_part << 32);
-  const std::uint64_t product_high =
-      worth.high() * factor + (mid_part >> 32) + (product_low < lo_part ? 1 : 0);
-  const std::uint64_t sum_low = total.low() + product_low;
-  return whole_number::from_halves(total.high() + product_high + (sum_low < product_low ? 1 : 0),
-                                   sum_low);
-}
-
 // The worth of the large unit at each symbol index (0 for the other
-// characters), in 128 bits: 10000^5 = 10^20 does not fit in 64.
+// characters), so that a step finds it by the index it has.
 using exact_worth_table = std::array<whole_number, symbol_table::indexes>;
 
 constexpr exact_worth_table make_exact_worths() noexcept {
@@ -36,21 +24,13 @@ constexpr exact_worth_table make_exact_worths() noexcept {
   for (std::size_t index = 0; index < worths.size(); ++index) {
     const symbol meaning = symbols.at(index);
     if (meaning.kind == symbol_kind::large_unit) {
-      whole_number worth = 1;
-      for (int q = 0; q < meaning.number; ++q) {
-        worth = add_product(0, 10000, worth);
-      }
-      worths[index] = worth;
+      worths[index] = large_unit_worths[meaning.number];
     }
   }
   return worths;
 }
 
 inline constexpr exact_worth_table exact_worths = make_exact_worths();
-
-static_assert(exact_worths[symbols.index_of(large_unit_chars[5])] ==
-                  whole_number::from_halves(5, 0x6BC7'5E2D'6310'0000),
-              "해 is worth 10^20");
 
 // The group stays below max_numeral_chars x 9000 + 9 (each character adds
 // at most 9000 to it), and each character adds at most that times 10^20 to
@@ -83,7 +63,7 @@ struct exact_state {
     const std::uint32_t closing = group + s.group_terms[pending];
     if (s.keep_group == 0) {
       // A large unit; a bare one counts once.
-      total = add_product(total, closing != 0 ? closing : 1, exact_worths[index]);
+      total = multiply_add(exact_worths[index], closing != 0 ? closing : 1, total).value;
     }
     group = closing & s.keep_group;
     pending = (pending & s.keep_pending) | s.digit;
@@ -91,7 +71,7 @@ struct exact_state {
   }
 
   // The result once the walk stops.
-  [[nodiscard]] constexpr whole_number value() const noexcept { return add_product(total, group, 1); }
+  [[nodiscard]] constexpr whole_number value() const noexcept { return add(total, group).value; }
 };
 
 // Goes on with the walk at `c`, the character at `position` that `text`

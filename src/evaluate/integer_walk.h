@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "arith/wide_arith.h"
 #include "evaluate/double_walk.h"
 #include "korean_numeral.h"
 #include "lexicon/symbol_table.h"
@@ -45,14 +46,6 @@ static_assert(std::uint64_t{10000} * 10000 * 10000 < double_limit &&
                   std::uint64_t{10000} * 10000 * 10000 * 10000 >= double_limit,
               "조 (10^12) is the largest worth below 2^53");
 
-constexpr std::uint64_t power(std::uint64_t base, int exponent) noexcept {
-  std::uint64_t result = 1;
-  for (int i = 0; i < exponent; ++i) {
-    result *= base;
-  }
-  return result;
-}
-
 constexpr integer_step integer_step_for(symbol meaning) noexcept {
   integer_step step;
   switch (meaning.kind) {
@@ -61,7 +54,7 @@ constexpr integer_step integer_step_for(symbol meaning) noexcept {
       step.group_terms.fill(meaning.number);
       break;
     case symbol_kind::small_unit: {
-      const auto worth = static_cast<std::uint32_t>(power(10, meaning.number));
+      const std::uint32_t worth = small_unit_worths[meaning.number];
       step.group_terms[0] = worth;  // a bare unit counts once
       for (std::uint32_t d = 1; d < 10; ++d) {
         step.group_terms[d] = d * worth - d;
@@ -73,7 +66,7 @@ constexpr integer_step integer_step_for(symbol meaning) noexcept {
       // From 경 (q = 4) up the worth is 2^53 or more; 해's would not even
       // fit in 64 bits, so it is never computed here.
       if (meaning.number < 4) {
-        step.large_worth = power(10000, meaning.number);
+        step.large_worth = large_unit_worths[meaning.number].low();
       } else {
         step.handover_amount = double_limit;
       }
@@ -161,7 +154,7 @@ constexpr defined_state defined_step(defined_state s, symbol meaning) noexcept {
       s.pending = meaning.number;
       break;
     case symbol_kind::small_unit: {
-      const std::uint64_t worth = power(10, meaning.number);
+      const std::uint64_t worth = small_unit_worths[meaning.number];
       s.group += s.pending != 0 ? worth * s.pending : worth;
       s.pending = 0;
       break;
@@ -169,9 +162,9 @@ constexpr defined_state defined_step(defined_state s, symbol meaning) noexcept {
     case symbol_kind::large_unit: {
       s.group += s.pending;
       s.pending = 0;
-      // From 경 up the worth alone is 2^53 or more (and 해's would not fit in
+      // From 경 up the worth alone is 2^53 or more (and 해's does not fit in
       // 64 bits): the total is then only known to have reached 2^53.
-      const std::uint64_t worth = power(10000, meaning.number);
+      const std::uint64_t worth = large_unit_worths[meaning.number].low();
       s.total = meaning.number >= 4 ? double_limit : s.total + (s.group != 0 ? worth * s.group : worth);
       s.group = 0;
       break;

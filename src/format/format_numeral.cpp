@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "lexicon/compile_time_failure.h"
+#include "arith/wide_arith.h"
 #include "korean_numeral.h"
 #include "lexicon/numeral_chars.h"
 #include "utf8/utf8_encoder.h"
@@ -28,10 +29,6 @@ constexpr syllable utf8_of(char32_t c) {
   return {bytes[0], bytes[1], bytes[2]};
 }
 
-// The word for zero alone: 영, the standard dictionary's word (공 is for
-// codes and telephone numbers).
-constexpr char32_t zero_word = U'영';
-
 struct syllables {
   std::array<syllable, 10> digits{};  // digits[0] is the word for zero
   std::array<syllable, 4> small_units{};  // [0] unused: the ones take none
@@ -40,7 +37,7 @@ struct syllables {
 
 constexpr syllables make_syllables() {
   syllables s{};
-  s.digits[0] = utf8_of(zero_word);
+  s.digits[0] = utf8_of(detail::zero_word);
   for (std::size_t k = 1; k < s.digits.size(); ++k) {
     s.digits[k] = utf8_of(detail::digit_chars[k]);
   }
@@ -98,18 +95,10 @@ struct value_parts {
           4 + static_cast<std::size_t>(upper >= ten_to_4)};
 }
 
-constexpr std::uint64_t power_of_ten_to_4(std::size_t exponent) {
-  std::uint64_t power = 1;
-  for (std::size_t i = 0; i < exponent; ++i) {
-    power *= ten_to_4;
-  }
-  return power;
-}
-
 // The group at index q (0 for the ones, 5 for 해).
 template <std::size_t q>
 [[gnu::always_inline]] inline std::uint32_t group_at(const value_parts& v) noexcept {
-  constexpr std::uint64_t divisor = power_of_ten_to_4(q < 4 ? q : q - 4);
+  constexpr std::uint64_t divisor = detail::power(ten_to_4, q < 4 ? q : q - 4);
   return static_cast<std::uint32_t>((q < 4 ? v.lower : v.upper) / divisor % ten_to_4);
 }
 

@@ -17,6 +17,10 @@ inline constexpr std::u32string_view small_unit_chars = U"N십백천";
 // units first, so here it never takes effect.
 inline constexpr std::u32string_view large_unit_chars = U"N만억조경해";
 
+// The word for zero alone: 영, the standard dictionary's word (공, a digit
+// above, is for codes and telephone numbers).
+inline constexpr char32_t zero_word = U'영';
+
 // 하 directly followed by 나 (the native word 하나) is the digit one.
 inline constexpr char32_t native_one_first = U'하';
 inline constexpr char32_t native_one_second = U'나';

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "arith/wide_arith.h"
 #include "korean_numeral.h"
 #include "lexicon/syllable_hash.h"
 #include "parse/tokens.h"
@@ -26,28 +27,35 @@
 
 namespace korean_numeral::detail {
 
-// a x b + c, exactly; a x b + c must be below 2^128.
-constexpr whole_number multiply_add(std::uint64_t a, std::uint64_t b, std::uint64_t c) noexcept {
-  constexpr std::uint64_t half = 0xFFFF'FFFF;
-  const std::uint64_t low_low = (a & half) * (b & half);
-  const std::uint64_t high_low = (a >> 32) * (b & half);
-  const std::uint64_t low_high = (a & half) * (b >> 32);
-  const std::uint64_t high_high = (a >> 32) * (b >> 32);
-  const std::uint64_t middle = (low_low >> 32) + (high_low & half) + low_high;
-  std::uint64_t high = high_high + (high_low >> 32) + (middle >> 32);
-  const std::uint64_t low = (middle << 32) + (low_low & half) + c;
-  high += low < c ? 1 : 0;
-  return whole_number::from_halves(high, low);
+// A large unit's worth, split at 10^16: 만 억 조 are worth less, 경 and
+// 해 are worth 1 and 10^4 times 10^16. (Position 0, no unit, is unused.)
+inline constexpr std::uint64_t ten_to_16 = power<std::uint64_t>(10, 16);
+
+struct split_worths {
+  std::array<std::uint64_t, large_unit_powers> low{};
+  std::array<std::uint64_t, large_unit_powers> high{};
+};
+
+constexpr split_worths make_split_worths() noexcept {
+  split_worths w;
+  for (std::size_t q = 1; q < large_unit_powers; ++q) {
+    const whole_number worth = large_unit_worths[q];
+    const bool high = worth >= whole_number{ten_to_16};
+    w.low[q] = high ? 0 : worth.low();
+    w.high[q] = high ? power<std::uint64_t>(10000, q - 4) : 0;
+  }
+  return w;
 }
 
-// A large unit's worth, split at 10^16: 만 억 조 are worth less, 경 and
-// 해 are worth 1 and 10^4 times 10^16.
-inline constexpr std::array<std::uint64_t, 6> low_worths = {
-    0, 1'0000, 1'0000'0000, 1'0000'0000'0000, 0, 0};
-inline constexpr std::array<std::uint64_t, 6> high_worths = {0, 0, 0, 0, 1, 1'0000};
-inline constexpr std::array<std::uint32_t, 4> small_worths = {1, 10, 100, 1000};
-inline constexpr std::uint8_t no_small_unit = 4;
-inline constexpr std::uint8_t no_large_unit = 6;
+inline constexpr split_worths split_large_worths = make_split_worths();
+inline constexpr auto& low_worths = split_large_worths.low;
+inline constexpr auto& high_worths = split_large_worths.high;
+inline constexpr auto& small_worths = small_unit_worths;
+
+static_assert(multiply_add(ten_to_16, high_worths[5], low_worths[5]).value == large_unit_worths[5]);
+
+inline constexpr std::uint8_t no_small_unit = small_unit_powers;
+inline constexpr std::uint8_t no_large_unit = large_unit_powers;
 
 // What a group of Hangul admits next, packed for one test of all three
 // limits: byte 0 is 1 while a digit is pending and 2 otherwise, byte 1 is
@@ -223,7 +231,7 @@ class strict_parser {
 
   // The value, once finish() has given ok.
   [[nodiscard]] whole_number value() const noexcept {
-    return high_ == 0 ? whole_number{low_} : multiply_add(high_, scale_, low_);
+    return high_ == 0 ? whole_number{low_} : multiply_add(high_, scale_, low_).value;
   }
 
  private:
@@ -269,7 +277,7 @@ class strict_parser {
           low_ = arabic_;
         } else {
           high_ = arabic_;
-          scale_ = small_power(arabic_digits_ - leading_digits);
+          scale_ = power<std::uint64_t>(10, arabic_digits_ - leading_digits);
           low_ = arabic_tail_;
         }
         return numeral_errc::ok;
@@ -314,19 +322,11 @@ class strict_parser {
 
   static constexpr std::uint8_t unseparated = 0xFF;
   // Digits a numeral of Arabic digits alone may have: it is below 10^24.
-  static constexpr std::uint32_t most_digits = 24;
+  static constexpr std::uint32_t most_digits = numeral_limit_digits;
   // Digits of a group before or after a large unit: it is below 10^4.
   static constexpr std::uint32_t group_digits = 4;
   // Long Arabic numerals keep their first digits apart from the rest.
   static constexpr std::uint32_t leading_digits = 16;
-
-  static constexpr std::uint64_t small_power(std::uint32_t exponent) noexcept {
-    std::uint64_t result = 1;
-    for (std::uint32_t i = 0; i < exponent; ++i) {
-      result *= 10;
-    }
-    return result;
-  }
 
   [[nodiscard]] bool group_is_fresh() const noexcept {
     return small_below_ == no_small_unit && pending_ == 0;
@@ -528,7 +528,7 @@ class strict_parser {
   std::uint64_t arabic_tail_ = 0;  // the value of the Arabic digits after those
   std::uint64_t low_ = 0;          // the value, but for what high_ holds
   std::uint64_t high_ = 0;         // the multiple of scale_ in the value
-  std::uint64_t scale_ = small_power(leading_digits);
+  std::uint64_t scale_ = power<std::uint64_t>(10, leading_digits);
 };
 
 // The group steps of the numeral syllables by their slot in the syllable

@@ -49,8 +49,7 @@ inline constexpr token_code separator_code = native_first_code + 4;
 inline constexpr token_code arabic_zero_code = native_first_code + 5;  // then 1 to 9
 inline constexpr std::size_t token_codes = arabic_zero_code + 10;
 
-// The characters the strict form knows beyond the evaluator's tables.
-inline constexpr char32_t zero_word_char = U'영';
+// The character the strict form knows beyond the lexicon's.
 inline constexpr char32_t ideographic_space = U'\u3000';
 
 using token_table = std::array<token, token_codes>;
@@ -116,7 +115,7 @@ constexpr token_code code_of(char32_t c) noexcept {
       return native_first_code;
     case native_one_second:
       return native_second_code;
-    case zero_word_char:
+    case zero_word:
       return zero_word_code;
     case ideographic_space:
       return space_code;
