@@ -1,7 +1,7 @@
 // The strict parser's parts through its private headers: the straight-line
 // step for a group of Hangul does what the general path does, in every
 // state it can meet.
-#include "parse/state_machine.h"
+#include "parse/parse_strictly.h"
 
 #include <gtest/gtest.h>
 

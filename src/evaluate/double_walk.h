@@ -10,6 +10,7 @@
 #include "arith/wide_arith.h"
 #include "korean_numeral.h"
 #include "lexicon/symbol_table.h"
+#include "lexicon/words.h"
 
 namespace korean_numeral::detail {
 

@@ -13,6 +13,7 @@
 #include "evaluate/double_walk.h"
 #include "korean_numeral.h"
 #include "lexicon/symbol_table.h"
+#include "lexicon/words.h"
 
 namespace korean_numeral::detail {
 

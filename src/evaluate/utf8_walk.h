@@ -17,6 +17,7 @@
 #include "lexicon/compile_time_failure.h"
 #include "lexicon/syllable_hash.h"
 #include "lexicon/symbol_table.h"
+#include "lexicon/words.h"
 #include "utf8/byte_loads.h"
 #include "utf8/hangul_syllable_utf8.h"
 #include "utf8/text_readers.h"

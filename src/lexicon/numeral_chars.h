@@ -21,8 +21,4 @@ inline constexpr std::u32string_view large_unit_chars = U"N만억조경해";
 // above, is for codes and telephone numbers).
 inline constexpr char32_t zero_word = U'영';
 
-// 하 directly followed by 나 (the native word 하나) is the digit one.
-inline constexpr char32_t native_one_first = U'하';
-inline constexpr char32_t native_one_second = U'나';
-
 }  // namespace korean_numeral::detail

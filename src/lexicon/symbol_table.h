@@ -85,28 +85,4 @@ class symbol_table {
 
 inline constexpr symbol_table symbols;
 
-inline constexpr std::size_t one_index = symbols.index_of(digit_chars[1]);
-
-// The index of `c`, `previous` being the character before it. 하나 is the
-// digit one, taken at 나: 하 alone is skipped anyway, so this gives what
-// taking the one at 하 and skipping the 나 gives, without looking ahead.
-[[gnu::always_inline]] constexpr std::size_t index_after(char32_t previous, char32_t c) noexcept {
-  if (c == native_one_second) [[unlikely]] {
-    if (previous == native_one_first) {
-      return one_index;
-    }
-  }
-  return symbols.index_of(c);
-}
-
-// index_after by a selection rather than a branch, for text around
-// numerals: there 나 is an everyday syllable, which a branch on it would
-// mispredict.
-constexpr std::size_t index_after_selected(char32_t previous, char32_t c) noexcept {
-  const std::size_t index = symbols.index_of(c);
-  const std::size_t one = static_cast<std::size_t>(c == native_one_second) &
-                          static_cast<std::size_t>(previous == native_one_first);
-  return index ^ ((index ^ one_index) & (0 - one));
-}
-
 }  // namespace korean_numeral::detail

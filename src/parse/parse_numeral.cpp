@@ -4,7 +4,7 @@
 
 #include "utf8/text_readers.h"
 #include "korean_numeral.h"
-#include "parse/state_machine.h"
+#include "parse/parse_strictly.h"
 #include "parse/tokens.h"
 
 namespace korean_numeral {
