@@ -12,6 +12,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -179,6 +180,39 @@ struct parse_result {
 //   parse_numeral_utf8("천천") gives misplaced_small_unit at position 2
 KOREAN_NUMERAL_API parse_result parse_numeral(std::wstring_view text) noexcept;
 KOREAN_NUMERAL_API parse_result parse_numeral_utf8(std::string_view text) noexcept;
+
+// What parse_numeral_prefix gives, in the manner of std::from_chars_result.
+struct prefix_result {
+  // Just past the numeral's last character (spaces after it are not part
+  // of it); `first` where no numeral starts.
+  const char* ptr = nullptr;
+  whole_number value;  // the numeral's value; 0 where no numeral starts
+  numeral_errc error = numeral_errc::ok;
+  // Where no numeral starts: the 1-based position, in characters, at which
+  // the parser stopped, as in parse_result. 0 for a numeral.
+  std::size_t position = 0;
+
+  [[nodiscard]] constexpr explicit operator bool() const noexcept {
+    return error == numeral_errc::ok;
+  }
+};
+
+// Reads the longest numeral at the start of the UTF-8 text [first, last),
+// as parse_numeral_utf8 reads a whole one, and says where it ends: where
+// parse_numeral_utf8 accepts a text, the prefix of the text without its
+// leading and trailing blanks is all of it, with the same value. The
+// numeral ends before the first character that cannot belong to it, or
+// at the last place before it where a numeral could end (천천 gives 천,
+// 만원 만). Across a space it goes on only by whole words: where a later
+// word cannot continue it because a numeral character stands out of place
+// there, that word begins another numeral (삼십 사십 gives 삼십, ending
+// before the space). No numeral starts at a blank or at a character that
+// cannot begin one: error is then what parse_numeral_utf8 would say at
+// that point, and ptr is `first`. Never allocates; `first` and `last` may
+// be null together.
+//   parse_numeral_prefix(t, t + n) for t = "만원" gives ptr == t + 3, value 10000
+KOREAN_NUMERAL_API prefix_result parse_numeral_prefix(const char* first,
+                                                      const char* last) noexcept;
 
 // ---------------------------------------------------------------------------
 // The formatter: a numeral for a value.

@@ -46,4 +46,8 @@ parse_result parse_numeral_utf8(std::string_view text) noexcept {
   return detail::parse_strictly(detail::utf8_codes{text.data(), text.data() + text.size()});
 }
 
+prefix_result parse_numeral_prefix(const char* first, const char* last) noexcept {
+  return detail::read_prefix(first, last);
+}
+
 }  // namespace korean_numeral

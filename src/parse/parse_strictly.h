@@ -41,4 +41,71 @@ parse_result parse_strictly(Codes codes) noexcept {
   return parse_result{parser.value(), numeral_errc::ok, 0};
 }
 
+// The longest numeral at the start of the UTF-8 text [first, last).
+//
+// The numeral is read as parse_strictly reads a whole text, up to the
+// first character that cannot belong to it. It then ends at the last
+// place before that character where a text could end, with one rule for
+// spaces: a numeral goes on across a space only by whole words. Where the
+// character that cannot belong is itself a numeral's (삼십 사십, whose 십
+// cannot follow 삼십 사), the word it stands in starts the next numeral,
+// and this one ends before the space; any other character (만 이천원, 만원)
+// simply ends the numeral before it. Blanks before a numeral are not
+// skipped: no numeral starts at a blank.
+inline prefix_result read_prefix(const char* const first, const char* const last) noexcept {
+  utf8_codes codes{first, last};
+  strict_parser parser;
+  group_state state;
+  std::size_t position = 0;
+  const char* longest = nullptr;     // the end of the longest prefix that could end the text
+  const char* word_end = nullptr;    // the same, among the ends of words before a space
+  bool spaced = false;               // a space has been read since the numeral's start
+  bool numeral_character = true;     // the character that stopped the reading is a numeral's
+  numeral_errc error = numeral_errc::ok;
+  for (;;) {
+    const char* const before_run = codes.position;
+    take_group_syllables(codes, state, position);
+    if (codes.position != before_run && parser.can_finish(state)) {
+      longest = codes.position;
+    }
+    if (codes.at_end()) {
+      error = parser.finish(state);
+      ++position;
+      break;
+    }
+    const char* const at = codes.position;
+    ++position;
+    const token_code code = codes.next();
+    const bool space = token_meanings[code].kind == token_kind::space;
+    if (space) {
+      if (at == first) {
+        return prefix_result{first, whole_number{}, numeral_errc::empty, 1};
+      }
+      word_end = longest == at ? at : word_end;
+      spaced = true;
+    }
+    if (!state.take_in_group(code)) {
+      const strict_parser::outcome taken = parser.take(code, state);
+      if (taken.error != numeral_errc::ok) {
+        error = taken.error;
+        numeral_character = error != numeral_errc::unexpected_character;
+        break;
+      }
+      state = taken.state;
+    }
+    if (!space && parser.can_finish(state)) {
+      longest = codes.position;
+    }
+  }
+  if (error == numeral_errc::ok) {
+    return prefix_result{longest, parser.value(), numeral_errc::ok, 0};
+  }
+  const char* const end = spaced && numeral_character ? word_end : longest;
+  if (end == nullptr) {
+    return prefix_result{first, whole_number{}, error, position};
+  }
+  // The prefix reads as a whole text: once more, for its value.
+  return prefix_result{end, parse_strictly(utf8_codes{first, end}).value, numeral_errc::ok, 0};
+}
+
 }  // namespace korean_numeral::detail

@@ -47,6 +47,12 @@ class strict_parser {
     return finish_text();
   }
 
+  // Whether the text could end here: finish() on a copy.
+  [[nodiscard]] bool can_finish(group_state state) const noexcept {
+    strict_parser copy = *this;
+    return copy.finish(state) == numeral_errc::ok;
+  }
+
   // The value, once finish() has given ok.
   [[nodiscard]] whole_number value() const noexcept {
     return high_ == 0 ? whole_number{low_} : multiply_add(high_, scale_, low_).value;
