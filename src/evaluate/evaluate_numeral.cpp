@@ -17,7 +17,7 @@ double evaluate_numeral(std::wstring_view text) noexcept {
 // The paired walk, inlined: for a short numeral the call costs as much as
 // the walk.
 double evaluate_numeral_utf8(std::string_view text) noexcept {
-  return detail::evaluate_utf8_paired(text.data(), text.data() + text.size());
+  return detail::paired_walk(text.data(), text.data() + text.size());
 }
 
 }  // namespace korean_numeral

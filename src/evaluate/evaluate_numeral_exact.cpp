@@ -18,19 +18,19 @@ namespace {
 [[gnu::noinline]] whole_number continue_utf8_exactly(detail::utf8_cursor cursor,
                                                      const detail::integer_state& from) noexcept {
   detail::exact_state state(from);
-  detail::walk_utf8(cursor, state, detail::scalar_syllables{});
+  detail::walk_utf8(cursor, state);
   return state.value();
 }
 
-// The paired walk's way on (see evaluate_utf8_paired): in integers, then,
+// The paired walk's way on (see paired_walk): in integers, then,
 // where the total would reach 2^53, in 128 bits.
-struct utf8_exactly {
+struct exact_result {
   static whole_number value(const detail::integer_state& state) noexcept {
     return detail::exact_value(state);
   }
   [[gnu::noinline]] static whole_number walk_on(detail::utf8_cursor cursor,
                                                 detail::integer_state state) noexcept {
-    if (detail::walk_utf8(cursor, state, detail::scalar_syllables{})) [[likely]] {
+    if (detail::walk_utf8(cursor, state)) [[likely]] {
       return detail::exact_value(state);
     }
     return continue_utf8_exactly(cursor, state);
@@ -46,7 +46,7 @@ struct utf8_exactly {
 // The evaluator's UTF-8 walk, two numeral syllables at a time, in
 // integers, then, where the total would reach 2^53, on in 128 bits.
 whole_number evaluate_numeral_exact_utf8(std::string_view text) noexcept {
-  return detail::evaluate_utf8_paired<utf8_exactly>(text.data(), text.data() + text.size());
+  return detail::paired_walk<exact_result>(text.data(), text.data() + text.size());
 }
 
 }  // namespace korean_numeral

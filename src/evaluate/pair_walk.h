@@ -396,8 +396,9 @@ inline constexpr std::uint64_t pair_lead_bits = 0x80000080;
 //  - walk_on(cursor, state): the rest of the walk from `cursor`, out of line;
 //  - hand_over(cursor, state): the same, where the character at `cursor`
 //    takes the total to 2^53, which is where the arithmetic changes.
-// utf8_in_doubles is evaluate_numeral_utf8's.
-struct utf8_in_doubles {
+// rounded_result, evaluate_numeral_utf8's, gives the value in doubles as
+// the definition rounds it; evaluate_numeral_exact_utf8 has exact_result.
+struct rounded_result {
   static double value(const integer_state& state) noexcept { return state.value(); }
   static double walk_on(const utf8_cursor& cursor, integer_state state) noexcept {
     return continue_utf8(cursor, state);
@@ -407,7 +408,7 @@ struct utf8_in_doubles {
   }
 };
 
-// evaluate_utf8_paired for a text of under eight bytes: one numeral
+// paired_walk for a text of under eight bytes: one numeral
 // syllable or two, read without going past the end; anything else through
 // Rest::walk_on.
 template <typename Rest>
@@ -479,7 +480,7 @@ static_assert(paired_bytes + 3 <= max_numeral_chars &&
                   paired_bytes - 1 + 7 + 8 <= max_numeral_chars,
               "the paired steps stay within the character limit");
 
-// evaluate_utf8_paired for a text of eight bytes or more walks its first
+// paired_walk for a text of eight bytes or more walks its first
 // run of numeral syllables and spaces two syllables a step where both are
 // there and compose (with a space before them or between them, or none),
 // one where not, reads the end of the text from the eight bytes that end
@@ -620,8 +621,8 @@ template <typename Rest>
 // as `Rest` goes on from the integer walk. A text of under eight bytes is
 // one or two syllables, or goes through Rest::walk_on, in a function too
 // small to need a frame.
-template <typename Rest = utf8_in_doubles>
-[[gnu::always_inline]] inline auto evaluate_utf8_paired(const char* const begin,
+template <typename Rest = rounded_result>
+[[gnu::always_inline]] inline auto paired_walk(const char* const begin,
                                                         const char* const end) noexcept {
   if (end - begin >= 8) {
     return evaluate_long_utf8_paired<Rest>(begin, end);

@@ -107,15 +107,6 @@ template <typename State>
   return true;
 }
 
-// Reads numeral syllables one at a time.
-struct scalar_syllables {
-  template <typename State>
-  [[gnu::always_inline]] bool operator()(const char*& position, const char* end, std::size_t& read,
-                                         State& state) const noexcept {
-    return take_numeral_syllables(position, end, read, state);
-  }
-};
-
 // Where a walk over UTF-8 stands.
 struct utf8_cursor {
   const char* position;
@@ -125,20 +116,18 @@ struct utf8_cursor {
 };
 
 // Walks from `cursor` into `state` as evaluate_text does over utf8_text:
-// `take_syllables` takes each run of numeral syllables, as
-// take_numeral_syllables does; every other character goes through
-// utf8_text. Gives true at the end of the walk; false where `state`
-// refuses a character, the cursor then standing at it.
-template <typename State, typename Syllables>
-[[gnu::always_inline]] inline bool walk_utf8(utf8_cursor& cursor, State& state,
-                                             Syllables take_syllables) noexcept {
+// take_numeral_syllables takes each run of numeral syllables; every other
+// character goes through utf8_text. Gives true at the end of the walk;
+// false where `state` refuses a character, the cursor then standing at it.
+template <typename State>
+[[gnu::always_inline]] inline bool walk_utf8(utf8_cursor& cursor, State& state) noexcept {
   const char* position = cursor.position;
   const char* const end = cursor.end;
   std::size_t i = cursor.read;
   char32_t previous = cursor.previous;
   for (;;) {
     const char* const run = position;
-    const bool taken = take_syllables(position, end, i, state);
+    const bool taken = take_numeral_syllables(position, end, i, state);
     if (position != run) {
       previous = 0;  // a numeral syllable or a space, so not 하
     }
@@ -203,34 +192,33 @@ template <typename State, typename Syllables>
 // evaluate_utf8 goes on where the total reaches 2^53.
 [[gnu::noinline]] inline double continue_utf8_in_doubles(utf8_cursor cursor,
                                                          double_state rounded) noexcept {
-  walk_utf8(cursor, rounded, scalar_syllables{});
+  walk_utf8(cursor, rounded);
   return rounded.value();
 }
 
-// The rest of the walk from `cursor`, with `exact`, as evaluate_utf8 goes
-// on. Out of line, for walks that read the usual text, one run of numeral
-// syllables, in a small function of their own.
+// The rest of the walk from `cursor`, from the integer walk's state
+// `integers`, as evaluate_utf8 goes on. Out of line, for walks that read
+// the usual text, one run of numeral syllables, in a small function of
+// their own.
 [[gnu::noinline, gnu::aligned(64)]] inline double continue_utf8(utf8_cursor cursor,
-                                                                integer_state exact) noexcept {
-  if (walk_utf8(cursor, exact, scalar_syllables{})) [[likely]] {
-    return exact.value();
+                                                                integer_state integers) noexcept {
+  if (walk_utf8(cursor, integers)) [[likely]] {
+    return integers.value();
   }
-  return continue_utf8_in_doubles(cursor, exact.in_doubles());
+  return continue_utf8_in_doubles(cursor, integers.in_doubles());
 }
 
 // The value of the UTF-8 text [position, end), as evaluate_text gives it
-// for utf8_text: in integers with `take_syllables`, then, where the total
-// reaches 2^53, on in doubles from the character that reached it.
-template <typename Syllables>
-[[gnu::always_inline]] inline double evaluate_utf8(const char* position, const char* end,
-                                                   Syllables take_syllables) noexcept {
+// for utf8_text: in integers, then, where the total reaches 2^53, on in
+// doubles from the character that reached it.
+[[gnu::always_inline]] inline double evaluate_utf8(const char* position, const char* end) noexcept {
   utf8_cursor cursor{position, end};
-  integer_state exact;
-  if (walk_utf8(cursor, exact, take_syllables)) [[likely]] {
-    return exact.value();
+  integer_state integers;
+  if (walk_utf8(cursor, integers)) [[likely]] {
+    return integers.value();
   }
-  double_state rounded = exact.in_doubles();
-  walk_utf8(cursor, rounded, scalar_syllables{});
+  double_state rounded = integers.in_doubles();
+  walk_utf8(cursor, rounded);
   return rounded.value();
 }
 

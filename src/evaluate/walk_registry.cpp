@@ -18,11 +18,11 @@ double evaluate_utf8_reader(std::string_view text) noexcept {
 }
 
 double evaluate_utf8_scalar(std::string_view text) noexcept {
-  return evaluate_utf8(text.data(), text.data() + text.size(), scalar_syllables{});
+  return evaluate_utf8(text.data(), text.data() + text.size());
 }
 
 double evaluate_utf8_paired(std::string_view text) noexcept {
-  return evaluate_utf8_paired(text.data(), text.data() + text.size());
+  return paired_walk(text.data(), text.data() + text.size());
 }
 
 }  // namespace korean_numeral::detail

@@ -10,6 +10,7 @@
 #include "lexicon/numeral_chars.h"
 #include "lexicon/symbol_table.h"
 #include "utf8/hangul_syllable_utf8.h"
+#include "utf8/utf8_encoder.h"
 
 namespace korean_numeral::detail {
 
@@ -71,9 +72,12 @@ class numeral_syllable_table {
 
   // The UTF-8 bytes of a character of the Hangul block, as three_bytes.
   static constexpr std::uint32_t bytes_of(char32_t c) noexcept {
-    return three_bytes(static_cast<unsigned char>(0xE0 | (c >> 12)),
-                       static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F)),
-                       static_cast<unsigned char>(0x80 | (c & 0x3F)));
+    std::array<char, max_utf8_bytes> bytes{};
+    if (encode_utf8(c, bytes.data()) != 3) {
+      compile_time_failure("a numeral syllable outside the Hangul Syllables block");
+    }
+    return three_bytes(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]),
+                       static_cast<unsigned char>(bytes[2]));
   }
 
  private:
