@@ -1,52 +1,29 @@
 #include "numeral_corpus.h"
 
-#include <array>
 #include <random>
 #include <string_view>
 
+#include "korean_numeral.h"
+#include "utf8_decoder.h"
+
 namespace korean_numeral::bench {
-namespace {
-
-constexpr std::wstring_view digits = L"공일이삼사오육칠팔구";
-constexpr std::array<wchar_t, 4> small_units = {L'\0', L'십', L'백', L'천'};
-constexpr std::array<wchar_t, 4> large_units = {L'\0', L'만', L'억', L'조'};
-
-void append_group(std::wstring& text, std::uint64_t group) {
-  for (int power = 3; power >= 0; --power) {
-    std::uint64_t divisor = 1;
-    for (int i = 0; i < power; ++i) {
-      divisor *= 10;
-    }
-    const std::uint64_t digit = group / divisor % 10;
-    if (digit == 0) {
-      continue;
-    }
-    if (digit != 1 || power == 0) {
-      text += digits[digit];
-    }
-    if (power > 0) {
-      text += small_units[static_cast<std::size_t>(power)];
-    }
-  }
-}
-
-}  // namespace
 
 std::wstring canonical_numeral(std::uint64_t value) {
+  // The texts stay those of earlier versions, so that timings stay
+  // comparable; they depart from the formatter's spelling in two places:
+  // 공 for zero, and 일만 where 만 leads the numeral (일만오천, not 만오천).
   if (value == 0) {
-    return std::wstring(1, digits[0]);
+    return L"공";
   }
+  const std::string utf8 = format_numeral(value);
   std::wstring text;
-  std::uint64_t scale = 1'0000'0000'0000;
-  for (int q = 3; q >= 0; --q, scale /= 10000) {
-    const std::uint64_t group = value / scale % 10000;
-    if (group == 0) {
-      continue;
-    }
-    append_group(text, group);
-    if (q > 0) {
-      text += large_units[static_cast<std::size_t>(q)];
-    }
+  for (const char* p = utf8.data(); p != utf8.data() + utf8.size();) {
+    const detail::decoded_char c = detail::decode_utf8(p, utf8.data() + utf8.size());
+    text += static_cast<wchar_t>(c.value);
+    p += c.length;
+  }
+  if (value / 1'0000 == 1) {
+    text.insert(0, 1, L'일');
   }
   return text;
 }

@@ -7,8 +7,8 @@
 
 namespace korean_numeral::bench {
 
-// The usual spelling of `value` (below 10^16): groups of four digits closed
-// by 조, 억 and 만, 일 left out before 십, 백 and 천, 공 for zero.
+// The spelling of `value` (below 10^16) that format_numeral writes, but
+// for 공 for zero and 일 before a leading 만 (일만오천).
 std::wstring canonical_numeral(std::uint64_t value);
 
 // `count` values below 2^53 whose number of binary digits is spread evenly,

@@ -76,7 +76,11 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
     ++group;
   }
   if (separated && group != 3) {
-    return invalid(i == size ? numeral_errc::incomplete : numeral_errc::misplaced_separator, i);
+    // The separator's digits end too soon where the text or a blank ends
+    // them (1,23, 1, 234); anything else is no digit.
+    return invalid(i == size || is_blank(item[i]) ? numeral_errc::incomplete
+                                                  : numeral_errc::unexpected_character,
+                   i);
   }
   if (digit_count == 0) {
     const bool blank = first_digit == 0 || (first_digit == i && item[first_digit - 1] != '+');
