@@ -3,7 +3,10 @@
 // reading past it is caught. Checks: a failure lies within the text or just
 // after it and a numeral has position 0; every numeral is below 10^24, reads
 // the same as wide text, and comes back from the formatter in every style;
-// a numeral of Hangul and whitespace has the exact walk's value.
+// a numeral of Hangul and whitespace has the exact walk's value; the
+// prefix reader stays within the text, its prefix reads as a whole numeral
+// of the same value, and it reads a text to its end (its blanks aside)
+// exactly where the whole-text parser accepts it.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -60,6 +63,33 @@ void check_numeral(const parse_result& r) {
   }
 }
 
+bool is_blank_byte(char c) { return c == ' ' || c == '\t'; }
+
+// The prefix reader on `utf8`, whose whole-text reading is `whole`.
+void check_prefix(std::string_view utf8, const parse_result& whole) {
+  const char* const first = utf8.data();
+  const char* const last = first + utf8.size();
+  const korean_numeral::prefix_result prefix = korean_numeral::parse_numeral_prefix(first, last);
+  FUZZ_CHECK(prefix.ptr >= first && prefix.ptr <= last);
+  if (prefix) {
+    FUZZ_CHECK(prefix.ptr > first && !is_blank_byte(prefix.ptr[-1]));
+    const parse_result again = parse_numeral_utf8(
+        std::string_view(first, static_cast<std::size_t>(prefix.ptr - first)));
+    FUZZ_CHECK(again && again.value == prefix.value);
+  } else {
+    FUZZ_CHECK(prefix.ptr == first && prefix.position != 0);
+  }
+  // With no blank at either end, the whole text is a numeral exactly when
+  // it is its own prefix.
+  const bool blank_at_an_end =
+      !utf8.empty() && (is_blank_byte(utf8.front()) || is_blank_byte(utf8.back()) ||
+                        utf8.starts_with("\u3000") || utf8.ends_with("\u3000"));
+  if (!blank_at_an_end) {
+    FUZZ_CHECK(static_cast<bool>(whole) == (prefix && prefix.ptr == last));
+    FUZZ_CHECK(!whole || prefix.value == whole.value);
+  }
+}
+
 // UTF-8 text: its characters as wide text must read the same.
 void check_utf8(std::string_view bytes) {
   const auto text = std::make_unique<char[]>(bytes.size());
@@ -76,6 +106,7 @@ void check_utf8(std::string_view bytes) {
     i += c.length;
   }
   check_result(r, wide.size());
+  check_prefix(utf8, r);
   const auto wide_text = std::make_unique<wchar_t[]>(wide.size());
   std::copy(wide.begin(), wide.end(), wide_text.get());
   FUZZ_CHECK(same_result(r, parse_numeral(std::wstring_view(wide_text.get(), wide.size()))));

@@ -21,7 +21,6 @@ constexpr double two_to_64 = 18446744073709551616.0;
 constexpr std::uint32_t limb_base_digits = 9;
 constexpr std::uint64_t limb_divisor = 1'000'000'000;
 
-constexpr std::uint64_t low_mask = 0xFFFF'FFFF;
 
 // "00" to "99", so that digits are written two at a time.
 constexpr std::array<char, 200> make_digit_pairs() {
