@@ -12,6 +12,9 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,6 +92,17 @@ class whole_number {
   // integer type rounds.
   [[nodiscard]] KOREAN_NUMERAL_API double to_double() const noexcept;
 
+  // The value as a std::uint64_t or std::int64_t, where it fits; nothing
+  // where it does not.
+  [[nodiscard]] constexpr std::optional<std::uint64_t> to_uint64() const noexcept {
+    return high_ == 0 ? std::optional<std::uint64_t>(low_) : std::nullopt;
+  }
+  [[nodiscard]] constexpr std::optional<std::int64_t> to_int64() const noexcept {
+    return high_ == 0 && low_ <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+               ? std::optional<std::int64_t>(static_cast<std::int64_t>(low_))
+               : std::nullopt;
+  }
+
  private:
   std::uint64_t high_ = 0;
   std::uint64_t low_ = 0;
@@ -119,6 +133,9 @@ KOREAN_NUMERAL_API std::from_chars_result from_chars(const char* first, const ch
 
 // The decimal digits of `value`.
 KOREAN_NUMERAL_API std::string to_string(whole_number value);
+
+// Writes the decimal digits of `value` to `out`.
+KOREAN_NUMERAL_API std::ostream& operator<<(std::ostream& out, whole_number value);
 
 // ---------------------------------------------------------------------------
 // The evaluator's walk, in exact arithmetic.
@@ -151,6 +168,20 @@ enum class numeral_errc : std::uint8_t {
   misplaced_separator,   // 1,2345: thousands separators every three digits
   incomplete,            // 하, 하만, 1,2: 하 without 나, a separator without three digits after it
   too_large,             // the value is 10^24 or more
+  // From here on, numbers beyond Sino-Korean whole numerals (parse_number).
+  misplaced_native,         // 십하나, 이십셋, 다섯백: native words after Sino tens or ones, or
+                            // before a Sino unit
+  cardinal_before_counter,  // 하나 개, 스물 살: the attributive form goes before a counter
+  counter_takes_sino,       // 세 원: the counter takes Sino numerals
+  counter_takes_native,     // 삼 개: the counter takes native numerals
+  first_ordinal,            // 한 번째, 한째: the first is 첫 번째, 첫째
+  needs_counter,            // 스무: a form that stands only before a counter
+  misplaced_point,          // 삼 점, 3.: a decimal point without digits after it
+  too_many_digits,          // more than max_fraction_digits digits after the point
+  misplaced_fraction,       // 삼분의, 1/: a fraction without its numerator
+  zero_denominator,         // 영분의 일, 1/0
+  misplaced_sign,           // 마이너스, --5: a sign without a number after it
+  not_whole,                // parse_numeral: a negative number, a decimal or a fraction
 };
 
 // A short English phrase for `error`, such as "a digit cannot follow a
@@ -215,6 +246,114 @@ KOREAN_NUMERAL_API prefix_result parse_numeral_prefix(const char* first,
                                                       const char* last) noexcept;
 
 // ---------------------------------------------------------------------------
+// Numbers as Korean writes them: native and Sino numerals, with counters,
+// ordinals, signs, decimals and fractions, read strictly and exactly.
+
+// Which numerals a counter takes: 세 개 but 삼 층.
+enum class numeral_system : std::uint8_t {
+  sino,    // 일 이 삼 ...: 삼 층, 이천 원
+  native,  // 하나 둘 셋 ...: 세 개, 스무 살
+};
+
+// A counter (단위 명사, such as 개, 명, 원, 번째) of the library's table, by
+// its number there, from 1 to counter_count(); 0 is none. A word with two
+// senses that take different systems (분: 삼 분 minutes, 세 분 persons) has
+// an entry for each, the usual sense first.
+using counter_id = std::uint16_t;
+inline constexpr counter_id no_counter = 0;
+
+// How many counters the table holds.
+KOREAN_NUMERAL_API std::size_t counter_count() noexcept;
+// The counter `word` names, in its first sense; no_counter where the table
+// has no such word.
+KOREAN_NUMERAL_API counter_id find_counter(std::string_view word) noexcept;
+// The counter's word in UTF-8, and the system it takes; "" and sino for
+// an id out of range.
+KOREAN_NUMERAL_API std::string_view counter_word(counter_id counter) noexcept;
+KOREAN_NUMERAL_API numeral_system counter_system(counter_id counter) noexcept;
+
+// The most digits after a decimal point that a number holds.
+inline constexpr std::size_t max_fraction_digits = 40;
+
+enum class number_kind : std::uint8_t {
+  whole,     // 스물다섯, 15만 원
+  decimal,   // 삼 점 일사, 2.5억 (250000000 is whole), 1.23456만 (12345.6)
+  fraction,  // 삼분의 일, 이와 삼분의 일, 2 1/3
+};
+
+enum class ordinal_form : std::uint8_t {
+  none,
+  jjae,  // the suffix 째: 첫째, 열두째, 1째 (번째 is a counter of its own)
+  je,    // the prefix 제 before Sino numerals or digits: 제삼 장, 제1과
+};
+
+// A number as read: exact, every part as the text gave it. Never allocates.
+struct numeral_value {
+  // The whole number, or a decimal's or a mixed number's whole part.
+  whole_number whole;
+  // A fraction's, below numeral_limit; both 0 for a number that is none.
+  whole_number numerator;
+  whole_number denominator;
+  // A decimal's digits after the point, in ASCII as read (일점삼영 keeps
+  // "30"); fraction_digits of them are used.
+  char fraction[max_fraction_digits] = {};
+  std::uint8_t fraction_digits = 0;
+  number_kind kind = number_kind::whole;
+  bool negative = false;  // 마이너스, -
+  ordinal_form ordinal = ordinal_form::none;
+  counter_id counter = no_counter;
+  // Where the counter stood: its first byte's offset from the start of the
+  // text read, and its length in bytes; both 0 without a counter.
+  std::uint32_t counter_offset = 0;
+  std::uint32_t counter_length = 0;
+
+  [[nodiscard]] constexpr std::string_view fraction_view() const noexcept {
+    return {fraction, fraction_digits};
+  }
+  friend constexpr bool operator==(const numeral_value&, const numeral_value&) = default;
+};
+
+struct number_result {
+  numeral_value value;  // where error is a counter's or ordinal's, what was read, for suggest()
+  numeral_errc error = numeral_errc::ok;
+  // Where it is not a number: the 1-based position, in characters, of the
+  // first character that cannot stand where it does, as in parse_result.
+  std::size_t position = 0;
+  // Just past the number (the end of the text for parse_number_utf8);
+  // the text's start where no number starts.
+  const char* ptr = nullptr;
+
+  [[nodiscard]] constexpr explicit operator bool() const noexcept {
+    return error == numeral_errc::ok;
+  }
+};
+
+// Reads `text` as exactly one number in any of the forms Koreans write:
+// everything parse_numeral_utf8 reads, and native numerals 1 to 99 (스물다섯)
+// and as the last two digits after Sino hundreds (백스물셋), attributive
+// forms (한 두 세 네 스무, 서 석 너 넉) before counters, a counter after the
+// numeral, spaced or attached (세 개, 3개, 15만 원), ordinals (첫째, 열두째,
+// 세 번째, 제삼 장, 제1과), a sign (마이너스 오, -5), decimals (삼 점 일사,
+// 3.14, 2.5억), fractions and mixed numbers (삼분의 일, 이와 삼분의 일,
+// 1/3, 2 1/3), and fullwidth digits. A counter must agree with the
+// numeral's system (세 원 is counter_takes_sino; suggest() says 삼 원).
+// Blanks may stand around the number. Never allocates.
+KOREAN_NUMERAL_API number_result parse_number_utf8(std::string_view text) noexcept;
+
+// The longest number at the start of [first, last), as parse_numeral_prefix
+// finds the longest numeral: a word after it that is no counter of the
+// table is not part of it (세 개를 gives 세 개, 스무 고객님 스무).
+KOREAN_NUMERAL_API number_result parse_number_prefix(const char* first,
+                                                     const char* last) noexcept;
+
+// For an error that has a better form (하나 개, 스물 살, 세 원, 삼 개, 한 번째,
+// 한째), writes that form ("한 개", "스무 살", "삼 원") in UTF-8 at
+// [first, last), as to_chars does; ec is std::errc::invalid_argument,
+// with nothing written, for any other result.
+KOREAN_NUMERAL_API std::to_chars_result suggest(char* first, char* last,
+                                                const number_result& result) noexcept;
+
+// ---------------------------------------------------------------------------
 // The formatter: a numeral for a value.
 
 enum class numeral_style : std::uint8_t {
@@ -222,10 +361,45 @@ enum class numeral_style : std::uint8_t {
   spaced,     // 만 이천삼백십: a space after each large unit (orthography, article 44)
   mixed,      // 1만 2310: Arabic digits for the groups
   financial,  // 일만이천삼백일십: 일 before every unit, as on cheques
+  native,     // 스물다섯; above 99 the hundreds and up in Sino, the rest native (백스물셋)
+  ordinal,    // 첫째, 둘째, 열두째, 스무째, 백한째
 };
 
 // The most bytes format_numeral writes, in any style.
 inline constexpr std::size_t max_formatted_bytes = 146;
+
+// Writes `value` as Korean speaks it, in UTF-8 at [first, last), as
+// format_numeral does: the number in `style`, in its counter's system and
+// form (세 개, 스무 살, 이십 세, 첫 번째, 백한 번째, 제삼 장, 삼월, 유월),
+// spaced as Korean orthography asks (a space before a counter, article
+// 43); a sign (마이너스 오), a decimal (삼 점 일사, 영 점 영영일), a
+// fraction (삼분의 일, 이와 삼분의 일). A native counter takes native
+// numerals to 99 and, from 100 on, Sino ones (백이십삼 개), or with the
+// native style a native tail (백스물세 개). ec is
+// std::errc::argument_out_of_domain (nothing written) for a value that
+// parse_number_utf8 cannot give (a whole part, numerator or denominator
+// of numeral_limit or more, a denominator of 0, a counter out of range),
+// std::errc::invalid_argument for a style out of range, and
+// std::errc::value_too_large where the text does not fit;
+// max_number_bytes always suffice.
+KOREAN_NUMERAL_API std::to_chars_result format_number(
+    char* first, char* last, const numeral_value& value,
+    numeral_style style = numeral_style::hangul) noexcept;
+
+// Writes `value` as Korean writes it with digits, the counter right after
+// them: 3개, 20살, 1번째, 1째, 제3장, -5, 3.14, 1/3, 2 1/3, 150000원. The
+// errors are format_number's.
+KOREAN_NUMERAL_API std::to_chars_result format_number_digits(char* first, char* last,
+                                                             const numeral_value& value) noexcept;
+
+// The most bytes format_number or format_number_digits writes.
+inline constexpr std::size_t max_number_bytes = 640;
+
+// The text of format_number; throws std::out_of_range or
+// std::invalid_argument where that gives argument_out_of_domain or
+// invalid_argument.
+KOREAN_NUMERAL_API std::string format_number(const numeral_value& value,
+                                             numeral_style style = numeral_style::hangul);
 
 // Writes the numeral for `value` in UTF-8 at [first, last), as to_chars
 // does: on success ptr is one past the last byte and ec is std::errc{}.
@@ -233,14 +407,14 @@ inline constexpr std::size_t max_formatted_bytes = 146;
 // numeral_limit or more, and std::errc::value_too_large (ptr is last,
 // contents unspecified) when the numeral does not fit, and
 // std::errc::invalid_argument (nothing written) when `style` is none of the
-// four. Never allocates; max_formatted_bytes always suffice.
+// six. Never allocates; max_formatted_bytes always suffice.
 KOREAN_NUMERAL_API std::to_chars_result format_numeral(
     char* first, char* last, whole_number value,
     numeral_style style = numeral_style::hangul) noexcept;
 
 // The numeral for `value`; throws std::out_of_range when `value` is
 // numeral_limit or more, std::invalid_argument when `style` is none of the
-// four.
+// six.
 KOREAN_NUMERAL_API std::string format_numeral(whole_number value,
                                               numeral_style style = numeral_style::hangul);
 

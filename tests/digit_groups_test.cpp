@@ -183,7 +183,9 @@ TEST(DigitGroupsTest, PlacementsDrawnUpTo25Digits) {
 TEST(DigitGroupsTest, ValidPlacementsWithManyDigitValues) {
   digits_source source;
   for (std::size_t n = 1; n <= most_digits; ++n) {
-    const std::string extremes[] = {std::string(n, '9'), "1" + std::string(n - 1, '0')};
+    std::string power_of_ten(n, '0');
+    power_of_ten.front() = '1';
+    const std::string extremes[] = {std::string(n, '9'), power_of_ten};
     for (const std::uint32_t separators : {std::uint32_t{0}, thousands(n)}) {
       for (const std::string& digits : extremes) {
         ASSERT_TRUE(read_alike(placed(digits, separators), n));

@@ -280,6 +280,8 @@ char* put_numeral(char* out, whole_number value, numeral_style style) noexcept {
     case numeral_style::financial:
       return put_numeral<numeral_style::financial>(out, value);
     case numeral_style::hangul:
+    case numeral_style::native:
+    case numeral_style::ordinal:
       break;
   }
   return put_numeral<numeral_style::hangul>(out, value);
