@@ -123,7 +123,6 @@ constexpr accepted_case accepted[] = {
     {L" 영 ", "0"},
     {L"하나", "1"},
     {L"백하나", "101"},
-    {L"십하나", "11"},
     {L"만하나", "10001"},
     {L"천 하나", "1001"},
     {L"일억 하나", "100000001"},
@@ -266,6 +265,10 @@ constexpr rejected_case rejected[] = {
     {L"12 0", numeral_errc::misplaced_zero, 4},
     // 하나 ends the numeral.
     {L"하나만", numeral_errc::misplaced_native_one, 3},
+    // Native ones never follow Sino tens: 11 is 열하나 or 십일.
+    {L"십하나", numeral_errc::misplaced_native, 2},
+    {L"십하", numeral_errc::misplaced_native, 2},
+    {L"이십 하나", numeral_errc::misplaced_native, 4},
     {L"하나하나", numeral_errc::misplaced_native_one, 3},
     {L"하나십", numeral_errc::misplaced_native_one, 3},
     {L"백하나 일", numeral_errc::misplaced_native_one, 5},
@@ -293,7 +296,6 @@ constexpr rejected_case rejected[] = {
     {L"1 ,234", numeral_errc::misplaced_separator, 3},
     // A part left unfinished.
     {L"하", numeral_errc::incomplete, 2},
-    {L"십하", numeral_errc::incomplete, 3},
     {L"하만", numeral_errc::incomplete, 2},
     {L"하 나", numeral_errc::incomplete, 2},
     {L"1,", numeral_errc::incomplete, 3},

@@ -12,7 +12,7 @@ namespace korean_numeral {
 namespace {
 
 // By numeral_errc, to be read after "character N: ".
-constexpr std::array<std::string_view, 12> reasons = {
+constexpr std::array<std::string_view, 24> reasons = {
     "ok",
     "no numeral",
     "not a numeral character",
@@ -25,9 +25,21 @@ constexpr std::array<std::string_view, 12> reasons = {
     "a thousands separator out of place",
     "the part before it is unfinished",
     "a value of 10^24 or more",
+    "native numerals do not follow Sino tens or ones, nor stand before a Sino unit",
+    "write the form that goes before a counter",
+    "the counter takes Sino numerals",
+    "the counter takes native numerals",
+    "the first is 첫",
+    "it stands only before a counter",
+    "a decimal point without digits after it",
+    "more than 40 digits after the point",
+    "a fraction without its numerator",
+    "a fraction's denominator cannot be 0",
+    "a sign without a number after it",
+    "not a whole number",
 };
 
-static_assert(static_cast<std::size_t>(numeral_errc::too_large) + 1 == reasons.size(),
+static_assert(static_cast<std::size_t>(numeral_errc::not_whole) + 1 == reasons.size(),
               "a reason for each error");
 
 }  // namespace

@@ -11,7 +11,8 @@
 //  - groups closed by 만 억 조 경 해, each at most once and falling; a large
 //    unit with no group before it counts once (만, 억만);
 //  - a numeral of Arabic digits alone is that number, below 10^24;
-//  - 영, 공 or 0 alone is zero, and 하나 may be the last ones digit;
+//  - 영, 공 or 0 alone is zero, and 하나 may be the last ones digit, but
+//    not after the tens (열하나 and 십일 are 11, 십하나 is neither);
 //  - spaces, tabs and U+3000 around and between the parts, never inside one.
 #pragma once
 
@@ -223,6 +224,10 @@ class strict_parser {
       case token_kind::native_first:
         if (pending_ != 0) {
           return numeral_errc::digit_after_digit;
+        }
+        // 11 is 열하나 or 십일: native ones never follow Sino tens.
+        if (small_below_ == 1) {
+          return numeral_errc::misplaced_native;
         }
         phase_ = phase::native_first;
         return numeral_errc::ok;
