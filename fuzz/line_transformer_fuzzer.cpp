@@ -1,7 +1,8 @@
 // Fuzzes the conversion of standard input's records with arbitrary
-// settings and bytes arriving in pieces: how the bytes arrive makes no
-// difference to the output, the status or where the input is left, and
-// unless an invalid item stops the run every record comes out.
+// settings, bytes arriving in pieces and small buffers: how the bytes
+// arrive and the buffers' sizes make no difference to the output, the
+// status or where the input is left, and unless an invalid item stops the
+// run every record comes out.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "conversion_driver.h"
 #include "fuzz_check.h"
+#include "item_conversion.h"
 #include "piecewise_source.h"
 #include "settings.h"
 
@@ -23,11 +25,10 @@ struct outcome {
   std::size_t consumed;
 };
 
-outcome convert(const settings& s, const std::string& bytes, std::uint64_t seed) {
-  piecewise_input input(bytes, seed);
+outcome convert(const settings& s, piecewise_input input, std::uint64_t seed, buffer_sizes sizes) {
   memory_output output(seed);
   memory_output diagnostics(seed + 1);
-  const int status = run_lines(s, input.source(), output.sink(), diagnostics.sink());
+  const int status = run_lines(s, input.source(), output.sink(), diagnostics.sink(), sizes);
   FUZZ_CHECK(status == 0 || status == 2);
   FUZZ_CHECK((s.invalid == invalid_mode::ignore) == diagnostics.text().empty() || status == 0);
   return {output.text(), status, input.consumed()};
@@ -77,8 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto seed = provider.ConsumeIntegral<std::uint64_t>();
   const std::string bytes = provider.ConsumeRemainingBytesAsString();
 
-  const outcome pieces = convert(s, bytes, seed);
-  const outcome whole = convert(s, bytes, 0);
+  // Small buffers, which fill and go round, against one read of the whole
+  // input into buffers that hold it. The program's own, a quarter of a
+  // megabyte each, would cost every run more than most inputs do: under
+  // the sanitizer they are mapped and poisoned afresh each time.
+  const buffer_sizes small{1 + (seed >> 32) % 256, max_converted_bytes + (seed >> 48) % 1024};
+  const outcome pieces = convert(s, piecewise_input(bytes, seed), seed, small);
+  const buffer_sizes large{bytes.size() + 1, 4 * bytes.size() + 1};
+  const outcome whole = convert(s, piecewise_input::whole(bytes), 0, large);
   FUZZ_CHECK(pieces.output == whole.output);
   FUZZ_CHECK(pieces.status == whole.status);
   FUZZ_CHECK(pieces.consumed == whole.consumed);

@@ -20,6 +20,13 @@ class piecewise_input {
         random_(static_cast<std::minstd_rand::result_type>(seed)),
         largest_(1 + seed % 17) {}
 
+  // All of `text` in the first read that has room for it.
+  static piecewise_input whole(std::string_view text) {
+    piecewise_input input(text, 0);
+    input.largest_ = text.size() + 1;
+    return input;
+  }
+
   korean_numeral::app::byte_source source() {
     return korean_numeral::app::byte_source{read, give_back, this};
   }

@@ -96,7 +96,7 @@ ARGUMENT_ROWS = [
     ("ignore: no message", ["--invalid=ignore", "천천", "칠abc십"], "천천\n칠abc십\n", [], 0),
     ("skipped characters are errors", ["칠abc십"], "", [numeral("칠abc십", 2)], 2),
     ("an empty argument is an empty item", [""], "", [numeral("", 1)], 2),
-    ("a newline is part of an argument", ["삼십\n사십"], "", [numeral("삼십\ufffd사십", 3)], 2),
+    ("a newline is part of an argument", ["삼십\n사십"], "", [numeral("삼십\\n사십", 3)], 2),
     ("-- ends the options", ["--", "-5"], "", [numeral("-5", 1)], 2),
     ("options after numerals", ["삼십", "--lenient", "칠abc십"], "30\n70\n", [], 0),
     ("lenient: the skipping walk, exactly", ["--lenient", "칠abc십", "", "일이삼", LARGEST],
@@ -104,8 +104,6 @@ ARGUMENT_ROWS = [
     ("lenient after --", ["--lenient", "--", "-삼십"], "30\n", [], 0),
     ("-z ends each with NUL", ["-z", "삼십", "사십"], "30\x0040\x00", [], 0),
     ("a field of an argument", ["--field=2", "a 삼십 b"], "a 30 b\n", [], 0),
-    ("a control character is shown as U+FFFD", ["천\x1b천"], "",
-     [numeral("천\ufffd천", 2)], 2),
     ("a long item is shortened", ["천" * 50], "", [numeral("천" * 40 + "...", 2)], 2),
     ("an argument is an item, as long as a line may be",
      ["--invalid=fail", "삼" + " " * 5000, "삼" + " " * 4000], "삼" + " " * 5000 + "\n3\n",
@@ -181,18 +179,7 @@ LINE_ROWS = [
      [numeral("천천", 2)], 0),
     ("ignore", ["-l", "--invalid=ignore"], "만\n천천\n일\n", "10000\n천천\n1\n", [], 0),
     ("CRLF: the CR is part of the item", ["-l", "--invalid=fail"], "삼십\r\n", "삼십\r\n",
-     [numeral("삼십\ufffd", 3)], 2),
-    ("a line separator and a bidi control, shown as U+FFFD", ["-l", "--invalid=fail"],
-     "삼\u2028\u202e\n", "삼\u2028\u202e\n", [numeral("삼\ufffd\ufffd", 2)], 2),
-    # Each default-ignorable character (the ranges' edges among them) is
-    # shown as U+FFFD; U+205F and U+FFF9, next to them but visible or not
-    # ignorable, are shown as they are.
-    ("invisible characters, shown as U+FFFD", ["-l", "--invalid=fail"],
-     "\ufeff삼\u200b\u00ad\u3164\u115f\u1160\u2060\u206f\ufe0f\U000e0000\U000e0fff"
-     "\u205f\ufff9\n",
-     "\ufeff삼\u200b\u00ad\u3164\u115f\u1160\u2060\u206f\ufe0f\U000e0000\U000e0fff"
-     "\u205f\ufff9\n",
-     [numeral("\ufffd삼" + "\ufffd" * 10 + "\u205f\ufff9", 1)], 2),
+     [numeral("삼십\\r", 3)], 2),
     ("lenient", ["--lenient"], "칠abc십\nxyz\n\n", "70\n0\n0\n", [], 0),
     ("to", ["--to"], "12310\n0\n", "만이천삼백십\n영\n", [], 0),
     ("a style by a prefix", ["--to=fin"], "12\n", "일십이\n", [], 0),
@@ -270,6 +257,39 @@ USAGE_ROWS = [
     ("an ill-formed delimiter", ["-d", "\udcef\udcbf"], "korean-numeral: the delimiter must be"),
     ("lenient and to", ["--lenient", "--to"], "korean-numeral: --lenient reads numerals"),
     ("lines with a numeral", ["-l", "삼십"], "korean-numeral: --lines reads standard input"),
+    ("an option's value quoted as items are", ["--field=1\t\x02"],
+     "korean-numeral: invalid field list '1\\t\\x02'"),
+]
+
+# How a message quotes an item: (what it shows, the item, the item as the
+# message shows it). Each item passes unchanged with --invalid=warn, as a
+# line and as an argument (but a line holds no newline, an argument no NUL).
+QUOTING_ROWS = [
+    ("CR at the end", "만\r", "만\\r"),
+    ("tab at the start and end", "\t삼x\t", "\\t삼x\\t"),
+    ("newline in the middle", "삼\n십", "삼\\n십"),
+    ("NUL at the start", "\0삼십", "\\0삼십"),
+    ("a backslash, doubled", "\\만\\", "\\\\만\\\\"),
+    ("other ASCII controls and DEL in hexadecimal", "\x01삼\x1b\x1f\x7f",
+     "\\x01삼\\x1B\\x1F\\x7F"),
+    ("C1 controls by code", "\u0080삼\u0085\u009f", "\\u0080삼\\u0085\\u009F"),
+    ("soft hyphen, zero-width and directional marks", "삼\u00ad\u200b\u200f",
+     "삼\\u00AD\\u200B\\u200F"),
+    ("separators, embeddings and overrides", "\u2028삼\u2029\u202a\u202e십",
+     "\\u2028삼\\u2029\\u202A\\u202E십"),
+    ("word joiner and invisible operators", "삼\u2060\u2064십", "삼\\u2060\\u2064십"),
+    ("byte order mark", "\ufeff삼십", "\\uFEFF삼십"),
+    # Each maximal ill-formed part is one U+FFFD: FF; ED A0 80, a surrogate,
+    # is three; EC 82 cut off by the item's end is one.
+    ("ill-formed bytes as U+FFFD", b"\xff" + "삼".encode() + b"\xed\xa0\x80\xec\x82",
+     "\ufffd삼" + "\ufffd" * 4),
+    ("next to the quoted ones, as they are", "x\u00a0\u00ae\u200a\u2010\u2027\u202f\u205f"
+     "\u2065\ufefe\ufffd'", "x\u00a0\u00ae\u200a\u2010\u2027\u202f\u205f\u2065\ufefe\ufffd'"),
+    ("other default-ignorable characters, as they are", "x\u034f\u115f\u3164\ufe0f\U000e0001",
+     "x\u034f\u115f\u3164\ufe0f\U000e0001"),
+    ("40 characters, each quoted one counted once", "\x01" * 40, "\\x01" * 40),
+    ("cut after 40 characters", "천" + "\x01" * 60, "천" + "\\x01" * 39 + "..."),
+    ("longer than 4096 bytes, cut", "\r" * 5000, "\\r" * 40 + "..."),
 ]
 
 
@@ -347,6 +367,32 @@ class LineTest(Checks):
         out, err, status = run(["--version"])
         self.assertRegex(out.decode(), r"\Akorean-numeral \d+\.\d+\.\d+\n\Z")
         self.assertEqual((err, status), (b"", 0))
+
+
+class QuotingTest(unittest.TestCase):
+    MESSAGE = re.compile(rb"korean-numeral: invalid numeral '(.*)': "
+                         rb"(?:character \d+: [^\n]+|longer than 4096 bytes)\n", re.S)
+
+    def test_items_are_quoted(self):
+        for name, item, shown in QUOTING_ROWS:
+            item = text(item)
+            ways = []
+            if b"\n" not in item:
+                ways.append(("a line", ["-l", "--invalid=warn"], item + b"\n"))
+            if b"\0" not in item:
+                ways.append(("an argument", ["--invalid=warn", item], b""))
+            for way, args, stdin in ways:
+                with self.subTest(name, given_as=way):
+                    out, err, status = run(args, stdin)
+                    self.assertEqual((out, status), (item + b"\n", 0))
+                    message = self.MESSAGE.fullmatch(err)
+                    self.assertIsNotNone(message, err)
+                    self.assertEqual(message.group(1), shown.encode())
+
+    def test_the_example(self):
+        self.assertEqual(run(["-l"], "만\r\n".encode()),
+                         (b"", "korean-numeral: invalid numeral '만\\r': character 2: "
+                          "not a numeral character\n".encode(), 2))
 
 
 def chars(count, char="십"):

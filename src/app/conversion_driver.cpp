@@ -13,11 +13,6 @@
 namespace korean_numeral::app {
 namespace {
 
-constexpr std::size_t read_size = std::size_t{256} << 10;
-constexpr std::size_t output_size = std::size_t{256} << 10;
-// What a transform may leave to be given again, and room to read after it.
-constexpr std::size_t input_size = max_item_bytes + 3 + read_size;
-
 int fail(std::string_view what, int error, const byte_sink& diagnostics) {
   message().add(what).add_reason(error).send(diagnostics);
   return 1;
@@ -47,7 +42,12 @@ int run_arguments(const settings& s, std::span<const char* const> items, const b
 }
 
 int run_lines(const settings& s, const byte_source& input, const byte_sink& output,
-              const byte_sink& diagnostics) noexcept {
+              const byte_sink& diagnostics, buffer_sizes sizes) noexcept {
+  // What a transform may leave to be given again, and room to read after it.
+  const std::size_t input_size = max_item_bytes + 3 + (sizes.read > 0 ? sizes.read : 1);
+  // Room for any one converted item.
+  const std::size_t output_size =
+      sizes.output > max_converted_bytes ? sizes.output : max_converted_bytes;
   char* const memory = static_cast<char*>(std::malloc(input_size + output_size));
   if (memory == nullptr) {
     return fail("cannot allocate the buffers: ", ENOMEM, diagnostics);

@@ -2,6 +2,7 @@
 // input, converted item by item.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "byte_source.h"
@@ -15,6 +16,15 @@ namespace korean_numeral::app {
 int run_arguments(const settings& s, std::span<const char* const> items, const byte_sink& output,
                   const byte_sink& diagnostics) noexcept;
 
+// The sizes of run_lines' buffers: large by default, for large reads and
+// writes; small ones make the buffers fill and go round often.
+struct buffer_sizes {
+  // Room to read after the bytes a transform holds back; 0 is taken as 1.
+  std::size_t read = std::size_t{256} << 10;
+  // Less than max_converted_bytes is taken as that, so that an item fits.
+  std::size_t output = std::size_t{256} << 10;
+};
+
 // Converts the records of `input` in large reads and writes, in bounded
 // memory. Output is written when its buffer is full and before each wait
 // for more input, so that an interactive user sees each answer at once.
@@ -22,6 +32,6 @@ int run_arguments(const settings& s, std::span<const char* const> items, const b
 // handed back to `input`. Returns the exit status as run_arguments does,
 // and 1 when the input cannot be read or the buffers cannot be had.
 int run_lines(const settings& s, const byte_source& input, const byte_sink& output,
-              const byte_sink& diagnostics) noexcept;
+              const byte_sink& diagnostics, buffer_sizes sizes = {}) noexcept;
 
 }  // namespace korean_numeral::app

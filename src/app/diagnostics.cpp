@@ -37,23 +37,61 @@ struct code_range {
   char32_t last;
 };
 
-// Unicode's default-ignorable code points (15.0, as ICU 72 lists them):
-// characters that take a position but show nothing, such as the byte
-// order mark, U+200B, the Hangul fillers and the bidirectional controls
-// (which could make a message read otherwise than it is).
-constexpr code_range invisible[] = {
-    {0x00AD, 0x00AD},   {0x034F, 0x034F},  {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
-    {0x180B, 0x180F},   {0x200B, 0x200F},  {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
-    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},  {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
-    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+// Characters that show nothing, or move or end the line, quoted by their
+// code: the C1 controls, the soft hyphen, the zero-width and directional
+// marks, the line and paragraph separators and the directional embeddings
+// and overrides (which could make a message read otherwise than it is),
+// the word joiner and invisible operators, and the byte order mark.
+constexpr code_range quoted_by_code[] = {{0x0080, 0x009F}, {0x00AD, 0x00AD}, {0x200B, 0x200F},
+                                         {0x2028, 0x202E}, {0x2060, 0x2064}, {0xFEFF, 0xFEFF}};
 
-// Control characters, the line and paragraph separators (which end a
-// line) and the invisible characters are shown as U+FFFD, so that the
-// item in a message is what the position in it counts.
-bool is_shown_as_is(char32_t c) noexcept {
-  return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && c != 0x2028 && c != 0x2029 &&
-         std::ranges::none_of(invisible,
-                              [c](const code_range& r) { return c >= r.first && c <= r.last; });
+bool is_quoted_by_code(char32_t c) noexcept {
+  return std::ranges::any_of(quoted_by_code,
+                             [c](const code_range& r) { return c >= r.first && c <= r.last; });
+}
+
+// The most bytes a character takes as shown: \uXXXX.
+constexpr std::size_t max_shown_bytes = 6;
+
+// Writes a backslash, `prefix` (x or u) and `c` in `digits` upper-case
+// hexadecimal digits.
+std::size_t quote_by_code(char32_t c, char prefix, std::size_t digits, char* out) noexcept {
+  out[0] = '\\';
+  out[1] = prefix;
+  for (std::size_t i = 0; i < digits; ++i) {
+    out[1 + digits - i] = "0123456789ABCDEF"[c & 0xFU];
+    c >>= 4;
+  }
+  return 2 + digits;
+}
+
+// The characters quoted by a letter (or themselves, after a backslash).
+struct named_char {
+  char32_t c;
+  char name;
+};
+constexpr named_char named[] = {
+    {U'\t', 't'}, {U'\n', 'n'}, {U'\r', 'r'}, {U'\0', '0'}, {U'\\', '\\'}};
+
+// Writes `c` as a message shows it and returns its length: the control
+// characters and invisible ones quoted, so that each character of the item
+// can be seen and counted, and a backslash doubled, so that the quoting
+// cannot be mistaken.
+std::size_t show(char32_t c, char* out) noexcept {
+  const named_char* const n =
+      std::ranges::find_if(named, [c](const named_char& x) { return x.c == c; });
+  if (n != std::ranges::end(named)) {
+    out[0] = '\\';
+    out[1] = n->name;
+    return 2;
+  }
+  if (c < 0x20 || c == 0x7F) {
+    return quote_by_code(c, 'x', 2, out);
+  }
+  if (is_quoted_by_code(c)) {
+    return quote_by_code(c, 'u', 4, out);
+  }
+  return detail::encode_utf8(c, out);
 }
 
 }  // namespace
@@ -66,13 +104,10 @@ message& message::add_shown_text(std::string_view text, bool cut) noexcept {
       cut = true;
       break;
     }
-    detail::decoded_char c = detail::decode_utf8(next, end);
+    const detail::decoded_char c = detail::decode_utf8(next, end);
     next += c.length;
-    if (!is_shown_as_is(c.value)) {
-      c.value = detail::replacement_char;
-    }
-    char bytes[detail::max_utf8_bytes];
-    add(std::string_view(bytes, detail::encode_utf8(c.value, bytes)));
+    char bytes[max_shown_bytes];
+    add(std::string_view(bytes, show(c.value, bytes)));
   }
   return cut ? add("...") : *this;
 }

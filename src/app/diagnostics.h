@@ -24,11 +24,13 @@ class message {
   message& add_number(std::size_t number) noexcept;
   // The strerror text of `error`.
   message& add_reason(int error) noexcept;
-  // UTF-8 text for a person to read: each ill-formed part, control
-  // character, line separator and default-ignorable character (invisible,
-  // such as U+FEFF and the bidirectional controls) shown as U+FFFD,
-  // at most shown_item_chars characters, then "..." if more follow (or
-  // `cut` says the text goes on).
+  // UTF-8 text for a person to read, each character as one thing seen:
+  // tab, newline, CR and NUL as \t \n \r \0, a backslash as \\, any other
+  // ASCII control or DEL as \xHH, the C1 controls and the invisible
+  // characters (U+00AD, U+200B-U+200F, U+2028-U+202E, U+2060-U+2064,
+  // U+FEFF) as \uXXXX, and each ill-formed part as U+FFFD; at most
+  // shown_item_chars characters, then "..." if more follow (or `cut` says
+  // the text goes on).
   message& add_shown_text(std::string_view text, bool cut = false) noexcept;
 
   // Writes the message. A failure to write it is left to the sink to keep

@@ -200,11 +200,16 @@ const char* line_transformer::transform(const char* first, const char* last, boo
         break;
       }
       case phase::item: {
+        // Where the item's end is to be looked for: the bytes of an item
+        // held back have been searched already, and are not again, so that
+        // an item arriving in many small reads costs what its bytes cost.
+        const char* from = p + searched_;
+        searched_ = 0;
         if (settings_.field_count == 0) {
           // Whole lines, the common case: one after another while each is
           // complete, without going round the phases.
           const void* end = nullptr;
-          while ((end = std::memchr(p, terminator, distance(p, last))) != nullptr) {
+          while ((end = std::memchr(from, terminator, distance(from, last))) != nullptr) {
             const char* const line_end = static_cast<const char*>(end);
             if (!finish_item(p, line_end)) {
               return p;
@@ -216,12 +221,15 @@ const char* line_transformer::transform(const char* first, const char* last, boo
               return p;
             }
             ++records_;
+            from = p;
           }
+          from = last;
         }
-        const boundary b = find_boundary(p, last);
+        const boundary b = find_boundary(from, last);
         if (!b.found && !ended) {
           // Up to b.end: the bytes after it may begin a delimiter.
           if (distance(p, b.end) <= max_item_bytes) {
+            searched_ = distance(p, b.end);
             return p;
           }
           if (!begin_long_item(p)) {

@@ -20,8 +20,9 @@ class line_transformer {
 
   // Transforms the input [first, last); `ended` says that none follows.
   // Returns where it stopped: the bytes from there to `last` begin an item
-  // or a delimiter not yet complete, and are to be given again, followed
-  // by the input that comes next; there are never more than
+  // or a delimiter not yet complete, and are to be given again, unchanged
+  // and followed by the input that comes next (they are not searched
+  // again for the item's end); there are never more than
   // max_item_bytes + 3 of them. When an invalid item aborts the run, it
   // returns where that item begins.
   const char* transform(const char* first, const char* last, bool ended) noexcept;
@@ -68,6 +69,7 @@ class line_transformer {
   std::uint64_t records_ = 0;
   std::size_t field_ = 0;       // the current field's number
   std::size_t next_range_ = 0;  // the first field range not wholly behind
+  std::size_t searched_ = 0;    // the held-back item's bytes, searched for its end
   phase phase_ = phase::record_start;
   bool aborted_ = false;
   bool failed_ = false;
