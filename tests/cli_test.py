@@ -278,6 +278,8 @@ QUOTING_ROWS = [
     ("separators, embeddings and overrides", "\u2028삼\u2029\u202a\u202e십",
      "\\u2028삼\\u2029\\u202A\\u202E십"),
     ("word joiner and invisible operators", "삼\u2060\u2064십", "삼\\u2060\\u2064십"),
+    ("directional isolates and the Arabic letter mark", "삼\u2066\u2069\u061c십",
+     "삼\\u2066\\u2069\\u061C십"),
     ("byte order mark", "\ufeff삼십", "\\uFEFF삼십"),
     # Each maximal ill-formed part is one U+FFFD: FF; ED A0 80, a surrogate,
     # is three; EC 82 cut off by the item's end is one.

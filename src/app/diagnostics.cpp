@@ -39,11 +39,13 @@ struct code_range {
 
 // Characters that show nothing, or move or end the line, quoted by their
 // code: the C1 controls, the soft hyphen, the zero-width and directional
-// marks, the line and paragraph separators and the directional embeddings
-// and overrides (which could make a message read otherwise than it is),
-// the word joiner and invisible operators, and the byte order mark.
-constexpr code_range quoted_by_code[] = {{0x0080, 0x009F}, {0x00AD, 0x00AD}, {0x200B, 0x200F},
-                                         {0x2028, 0x202E}, {0x2060, 0x2064}, {0xFEFF, 0xFEFF}};
+// marks (the Arabic letter mark among them), the line and paragraph
+// separators, the directional embeddings, overrides and isolates (which
+// could make a message read otherwise than it is), the word joiner and
+// invisible operators, and the byte order mark.
+constexpr code_range quoted_by_code[] = {
+    {0x0080, 0x009F}, {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x200B, 0x200F}, {0x2028, 0x202E},
+    {0x2060, 0x2064}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF}};
 
 bool is_quoted_by_code(char32_t c) noexcept {
   return std::ranges::any_of(quoted_by_code,
