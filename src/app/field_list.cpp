@@ -45,7 +45,6 @@ const char* read_field_list(const char* text, settings& s) noexcept {
   if (ranges == nullptr) {
     return "no memory for the field list";
   }
-  std::free(const_cast<field_range*>(s.fields));
   s.fields = ranges;
   std::size_t count = 0;
   const char* p = text;

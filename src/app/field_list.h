@@ -14,8 +14,9 @@ namespace korean_numeral::app {
 bool read_count(const char* first, const char* last, std::size_t& count) noexcept;
 
 // Reads `text`: N, N-, N-M, -M and -, separated by commas or blanks, into
-// s.fields (taken with malloc(3), and any list there before freed) and
-// s.field_count, sorted and merged. Returns nullptr on success, else the
+// s.fields (taken with malloc(3), and kept for the whole run; the option
+// is given once, so s.fields is null before) and s.field_count, sorted and
+// merged. Returns nullptr on success, else the
 // problem, worded as numfmt words it, to be followed by the list quoted.
 const char* read_field_list(const char* text, settings& s) noexcept;
 
