@@ -176,7 +176,7 @@ enum class numeral_errc : std::uint8_t {
   counter_takes_native,     // 삼 개: the counter takes native numerals
   first_ordinal,            // 한 번째, 한째: the first is 첫 번째, 첫째
   needs_counter,            // 스무: a form that stands only before a counter
-  misplaced_point,          // 삼 점, 3.: a decimal point without digits after it
+  misplaced_point,          // 3., 3.x: a decimal point without digits after it
   too_many_digits,          // more than max_fraction_digits digits after the point
   misplaced_fraction,       // 삼분의, 1/: a fraction without its numerator
   zero_denominator,         // 영분의 일, 1/0

@@ -122,6 +122,10 @@ constexpr accepted_case accepted[] = {
     {L"0", "0"},
     {L" 영 ", "0"},
     {L"하나", "1"},
+    // Native numerals, and fullwidth digits as the ASCII ones.
+    {L"스물", "20"},
+    {L"\uFF11", "1"},
+    {L"\uFF11\uFF12\uFF13", "123"},
     {L"백하나", "101"},
     {L"만하나", "10001"},
     {L"천 하나", "1001"},
@@ -203,7 +207,7 @@ constexpr rejected_case rejected[] = {
     {L"\t\u3000", numeral_errc::empty, 3},
     // Characters no numeral has.
     {L"칠abc십", numeral_errc::unexpected_character, 2},
-    {L"스물", numeral_errc::unexpected_character, 1},
+    {L"스물x", numeral_errc::unexpected_character, 3},
     {L"하나 둘", numeral_errc::unexpected_character, 4},
     {L"N", numeral_errc::unexpected_character, 1},
     {L"삼N", numeral_errc::unexpected_character, 2},
@@ -214,7 +218,7 @@ constexpr rejected_case rejected[] = {
     {L"-1", numeral_errc::unexpected_character, 1},
     {L"+1", numeral_errc::unexpected_character, 1},
     {L"1.5", numeral_errc::unexpected_character, 2},
-    {L"\uFF11", numeral_errc::unexpected_character, 1},
+    {L"\uFF11x", numeral_errc::unexpected_character, 2},
     {L"\uFFFD", numeral_errc::unexpected_character, 1},
     {L"칠\U0001F600십", numeral_errc::unexpected_character, 2},
     {L"0x", numeral_errc::unexpected_character, 2},

@@ -2,10 +2,13 @@
 #include <cstddef>
 #include <string_view>
 
-#include "utf8/text_readers.h"
 #include "korean_numeral.h"
+#include "parse/number_reader.h"
 #include "parse/parse_strictly.h"
+#include "parse/read_whole.h"
 #include "parse/tokens.h"
+#include "utf8/text_readers.h"
+#include "utf8/utf8_encoder.h"
 
 namespace korean_numeral {
 
@@ -49,17 +52,57 @@ std::string_view describe(numeral_errc error) noexcept {
   return index < reasons.size() ? reasons[index] : std::string_view("not a numeral");
 }
 
+namespace {
+
+using detail::number_reader;
+
+// A number read as a numeral: its whole value, where it is a whole number
+// of no sign (a counter or an ordinal after it is no part of a numeral).
+parse_result as_numeral(const number_result& r) noexcept {
+  if (!r) {
+    return parse_result{whole_number{}, r.error, r.position};
+  }
+  return parse_result{r.value.whole, numeral_errc::ok, 0};
+}
+
+// Wide texts up to this many characters are read in every form, through
+// UTF-8 on the stack; a longer one only as a Sino numeral (which no number
+// in another form is, but for blanks).
+constexpr std::size_t most_wide_characters = 1024;
+
+}  // namespace
+
 parse_result parse_numeral(std::wstring_view text) noexcept {
-  return detail::parse_strictly(detail::codes_of<detail::wide_view_text>{
+  const parse_result strict = detail::parse_strictly(detail::codes_of<detail::wide_view_text>{
       detail::wide_view_text{text.data(), text.data() + text.size()}});
+  if (strict || text.size() > most_wide_characters) {
+    return strict;
+  }
+  char utf8[most_wide_characters * detail::max_utf8_bytes];
+  std::size_t length = 0;
+  for (const wchar_t c : text) {
+    length += detail::encode_utf8(static_cast<char32_t>(c), utf8 + length);
+  }
+  return parse_numeral_utf8(std::string_view(utf8, length));
 }
 
 parse_result parse_numeral_utf8(std::string_view text) noexcept {
-  return detail::parse_strictly(detail::utf8_codes{text.data(), text.data() + text.size()});
+  return as_numeral(detail::read_whole(text.data(), text.data() + text.size(),
+                                       number_reader::mode::numeral));
 }
 
 prefix_result parse_numeral_prefix(const char* first, const char* last) noexcept {
-  return detail::read_prefix(first, last);
+  const number_result r = detail::read_number_prefix(first, last, number_reader::mode::numeral);
+  return prefix_result{r ? r.ptr : first, r ? r.value.whole : whole_number{}, r.error,
+                       r.position};
+}
+
+number_result parse_number_utf8(std::string_view text) noexcept {
+  return detail::read_whole(text.data(), text.data() + text.size(), number_reader::mode::number);
+}
+
+number_result parse_number_prefix(const char* first, const char* last) noexcept {
+  return detail::read_number_prefix(first, last, number_reader::mode::number);
 }
 
 }  // namespace korean_numeral

@@ -52,6 +52,7 @@ inline constexpr std::size_t token_codes = arabic_zero_code + 10;
 
 // The character the strict form knows beyond the lexicon's.
 inline constexpr char32_t ideographic_space = U'\u3000';
+inline constexpr char32_t fullwidth_zero = U'\uFF10';
 
 using token_table = std::array<token, token_codes>;
 
@@ -121,6 +122,10 @@ constexpr token_code code_of(char32_t c) noexcept {
     case ideographic_space:
       return space_code;
     default:
+      // Fullwidth digits (U+FF10 to U+FF19) are the ASCII digits.
+      if (c >= fullwidth_zero && c <= fullwidth_zero + 9) {
+        return static_cast<token_code>(arabic_zero_code + (c - fullwidth_zero));
+      }
       return 0;
   }
 }

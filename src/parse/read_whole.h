@@ -1,0 +1,127 @@
+// A whole text, or the start of one, as a number: the strict parser where
+// it reads the text, the reader of numbers in every form where it does
+// not, and the error of whichever went further.
+#pragma once
+
+#include <cstddef>
+
+#include "korean_numeral.h"
+#include "parse/native_reader.h"
+#include "parse/number_reader.h"
+#include "parse/parse_strictly.h"
+#include "parse/tokens.h"
+
+namespace korean_numeral::detail {
+
+// Where the reading stopped on a text it could not take whole, and why.
+inline number_result reading_error(const char* first, const char* last,
+                                   const number_reader::reading& r,
+                                   const parse_result& strict) noexcept {
+  numeral_errc error = r.error;
+  const char* at = r.error_at;
+  if (error == numeral_errc::ok) {
+    // A number was read, and something follows it.
+    at = skip_blanks(r.end, last);
+    const bool bare = r.value.counter == no_counter && r.value.ordinal == ordinal_form::none &&
+                      r.value.kind == number_kind::whole;
+    if (at == r.end && at != last && *at == '.' && r.value.kind == number_kind::whole &&
+        arabic_digit_at(at - 1, last).length != 0 && arabic_digit_at(at + 1, last).length == 0) {
+      error = numeral_errc::misplaced_point;  // 3.: no digits after the point
+      ++at;
+    } else if (!bare) {
+      error = numeral_errc::unexpected_character;
+    } else if (r.native_core && starts_numeral_character(at, last)) {
+      error = r.ends_in_hana ? numeral_errc::misplaced_native_one : numeral_errc::misplaced_native;
+    } else if (!r.native_core && read_native(at, last).end != nullptr) {
+      // 이십셋: native ones after Sino tens; 이셋 is a digit after a digit.
+      const char32_t before = character_before(first, r.end);
+      error = symbols.find(before).kind == symbol_kind::digit || (before >= U'0' && before <= U'9')
+                  ? numeral_errc::digit_after_digit
+                  : numeral_errc::misplaced_native;
+    } else {
+      error = numeral_errc::unexpected_character;
+    }
+  }
+  number_result result;
+  result.ptr = first;
+  result.value = r.value;
+  const std::size_t position = characters_between(first, at) + 1;
+  // The strict parser's own error where it went as far, so that a Sino
+  // numeral's errors are what they always were, unless it stopped at a
+  // character it does not know and the reader says more of it.
+  const bool own_kind = error >= numeral_errc::misplaced_native &&
+                        strict.error == numeral_errc::unexpected_character;
+  if (position > strict.position || (position == strict.position && own_kind)) {
+    result.error = error;
+    result.position = position;
+  } else {
+    result.error = strict.error;
+    result.position = strict.position;
+    result.value = numeral_value{};
+  }
+  return result;
+}
+
+// The UTF-8 text [first, last) as exactly one number, blanks around it.
+inline number_result read_whole(const char* first, const char* last,
+                                number_reader::mode mode) noexcept {
+  const parse_result strict = parse_strictly(utf8_codes{first, last});
+  number_result result;
+  if (strict) {
+    result.value.whole = strict.value;
+    result.ptr = last;
+    return result;
+  }
+  const char* start = skip_blanks(first, last);
+  if (start == last) {
+    result.error = strict.error;
+    result.position = strict.position;
+    result.ptr = first;
+    return result;
+  }
+  const number_reader reader(first, last, mode);
+  const number_reader::reading r = reader.read(start);
+  if (r.error == numeral_errc::ok && skip_blanks(r.end, last) == last) {
+    result.value = r.value;
+    result.ptr = last;
+    return result;
+  }
+  return reading_error(first, last, r, strict);
+}
+
+// The longest number at `first`.
+inline number_result read_number_prefix(const char* first, const char* last,
+                                        number_reader::mode mode) noexcept {
+  number_result result;
+  result.ptr = first;
+  if (blank_length(first, last) != 0 || first == last) {
+    result.error = numeral_errc::empty;
+    result.position = 1;
+    return result;
+  }
+  const number_reader reader(first, last, mode);
+  const number_reader::reading r = reader.read(first);
+  if (r.error != numeral_errc::ok) {
+    result.value = r.value;
+    result.error = r.error;
+    result.position = characters_between(first, r.error_at) + 1;
+    if (r.error == numeral_errc::unexpected_character && r.error_at == first) {
+      // No number starts here: as the strict parser says it.
+      const prefix_result strict = read_prefix(first, last);
+      result.error = strict.error;
+      result.position = strict.position;
+    }
+    return result;
+  }
+  // Native words solid after a Sino numeral break it (이십셋): no number.
+  if (!r.native_core && r.end != last && read_native(r.end, last).end != nullptr) {
+    result.error = numeral_errc::misplaced_native;
+    result.position = characters_between(first, r.end) + 1;
+    return result;
+  }
+  result.value = r.value;
+  result.ptr = r.end;
+  return result;
+}
+
+}  // namespace korean_numeral::detail
