@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, 24> reasons = {
     "the part before it is unfinished",
     "a value of 10^24 or more",
     "native numerals do not follow Sino tens or ones, nor stand before a Sino unit",
-    "write the form that goes before a counter",
+    "a counter takes the attributive form",
     "the counter takes Sino numerals",
     "the counter takes native numerals",
     "the first is 첫",
