@@ -50,6 +50,7 @@ enum class core_system : std::uint8_t {
 };
 
 struct core_read {
+  const char* start = nullptr;
   const char* end = nullptr;  // null where no numeral starts
   whole_number value;
   core_system system = core_system::sino;
@@ -135,7 +136,8 @@ class number_reader {
         }
       }
     }
-    const core_read core = read_core(q, v.ordinal == ordinal_form::je);
+    core_read core = read_core(q, v.ordinal == ordinal_form::je);
+    core.start = q;
     if (core.end == nullptr) {
       return fail(out, signed_number ? numeral_errc::misplaced_sign : numeral_errc::unexpected_character,
                   q);
@@ -166,6 +168,15 @@ class number_reader {
     if (mode_ == mode::numeral) {
       if (core.native.sumu || core.native.ones_written == ones_form::cheot) {
         return fail(out, numeral_errc::needs_counter, core.end);
+      }
+      // A decimal is a whole number where its unit makes it one (2.5억);
+      // otherwise the numeral ends before its point.
+      if (!out.native_core && read_decimal(core, out) &&
+          (out.error != numeral_errc::ok || v.kind != number_kind::whole)) {
+        out = reading{};
+        out.value.whole = core.value;
+        out.end = core.end;
+        out.sino_start = q;
       }
       return out;
     }
@@ -536,6 +547,12 @@ class number_reader {
     numeral_value& v = out.value;
     const counter_found c = counter_at(out.end);
     if (c.index == counters.size()) {
+      return;
+    }
+    // A counter that is a numeral's character too (일) counts only where the
+    // numeral does not go on with it: 십오 일 is 15 days, 백 일 is 101.
+    if (starts_numeral_character(c.at, last_) &&
+        parse_strictly(utf8_codes{core.start, c.at + c.length})) {
       return;
     }
     const bool je = v.ordinal == ordinal_form::je;

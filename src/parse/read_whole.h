@@ -49,7 +49,7 @@ inline number_result reading_error(const char* first, const char* last,
   // The strict parser's own error where it went as far, so that a Sino
   // numeral's errors are what they always were, unless it stopped at a
   // character it does not know and the reader says more of it.
-  const bool own_kind = error >= numeral_errc::misplaced_native &&
+  const bool own_kind = error != numeral_errc::unexpected_character &&
                         strict.error == numeral_errc::unexpected_character;
   if (position > strict.position || (position == strict.position && own_kind)) {
     result.error = error;
