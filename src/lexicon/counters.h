@@ -196,4 +196,26 @@ constexpr bool senses_are_adjacent() noexcept {
 
 static_assert(senses_are_adjacent(), "the senses of a counter word stand together");
 
+// Whether the entry at an index is another sense of the word before it.
+inline constexpr auto same_word_as_before = [] {
+  std::array<bool, counters.size()> same{};
+  for (std::size_t i = 1; i < counters.size(); ++i) {
+    same[i] = counters[i].word == counters[i - 1].word;
+  }
+  return same;
+}();
+
+// The index of the first sense of the word of the entry at `index`.
+constexpr std::size_t first_sense(std::size_t index) noexcept {
+  while (index > 0 && same_word_as_before[index]) {
+    --index;
+  }
+  return index;
+}
+
+// Whether the entries at a and b are senses of one word.
+constexpr bool same_word(std::size_t a, std::size_t b) noexcept {
+  return first_sense(a) == first_sense(b);
+}
+
 }  // namespace korean_numeral::detail

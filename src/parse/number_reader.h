@@ -314,18 +314,15 @@ class number_reader {
         found.length = word.size();
       }
     }
-    // The first sense of the word found.
-    while (found.index < counters.size() && found.index > 0 &&
-           counters[found.index - 1].word == counters[found.index].word) {
-      --found.index;
+    if (found.index < counters.size()) {
+      found.index = first_sense(found.index);
     }
     return found;
   }
 
   [[nodiscard]] bool native_counter_at(const char* p) const noexcept {
     const counter_found c = counter_at(p);
-    for (std::size_t i = c.index; i < counters.size() && counters[i].word == counters[c.index].word;
-         ++i) {
+    for (std::size_t i = c.index; i < counters.size() && same_word(i, c.index); ++i) {
       if (counters[i].system == numeral_system::native ||
           (counters[i].flags & either_system) != 0) {
         return true;
@@ -561,8 +558,7 @@ class number_reader {
     std::size_t chosen = counters.size();
     std::size_t other = counters.size();
     const bool native = core.system == core_system::native || core.system == core_system::mixed;
-    for (std::size_t i = c.index; i < counters.size() && counters[i].word == counters[c.index].word;
-         ++i) {
+    for (std::size_t i = c.index; i < counters.size() && same_word(i, c.index); ++i) {
       const counter_entry& e = counters[i];
       if ((e.flags & after_je_only) != 0 && !je) {
         continue;

@@ -103,27 +103,47 @@ class scanner {
   // The next number at or after `from`.
   bool next(const char* from, text_part& out) const noexcept {
     const char* p = from;
+    bool in_word = is_word_character(character_before(first_, p));
     while (p < last_) {
-      const char32_t before = character_before(first_, p);
       const decoded_char c = decode_utf8(p, last_);
-      if (!is_word_character(before) && try_at(p, c.value, out)) {
+      const bool word = is_word_character(c.value);
+      if (!in_word && may_start_number(p, c) && try_at(p, c.value, out)) {
         return true;
       }
-      // On to the next place a number may start: past this word.
-      if (is_word_character(c.value)) {
-        p += c.length;
-        while (p < last_) {
-          const decoded_char d = decode_utf8(p, last_);
-          if (!is_word_character(d.value)) {
-            break;
-          }
-          p += d.length;
-        }
-      } else {
-        p += c.length;
-      }
+      in_word = word;
+      p += c.length;
     }
     return false;
+  }
+
+  // A cheap look at the first two characters: most words of prose are
+  // passed over here.
+  bool may_start_number(const char* p, const decoded_char& c) const noexcept {
+    if (c.value < 0x80) {
+      return (c.value >= U'0' && c.value <= U'9') || c.value == U'-' || c.value == U'+' ||
+             c.value == U'$';
+    }
+    if (c.value < 0xAC00 || c.value > 0xD7A3) {
+      return true;  // fullwidth digits, currency signs: the full look decides
+    }
+    if (!number_starts.has(c.value)) {
+      return false;
+    }
+    const char32_t second = character_at(p + c.length, last_);
+    if (is_word_character(second) && second >= 0xAC00 && !number_continuations.has(second)) {
+      return false;
+    }
+    for (const char* q = p + c.length; q < last_;) {
+      const decoded_char d = decode_utf8(q, last_);
+      if (!is_word_character(d.value)) {
+        break;
+      }
+      if (d.value >= 0xAC00 && d.value <= 0xD7A3 && !number_alphabet.has(d.value)) {
+        return false;
+      }
+      q += d.length;
+    }
+    return true;
   }
 
  private:
@@ -131,10 +151,12 @@ class scanner {
     if (is_digit_character(c) || c == U'-' || c == U'+') {
       return written_at(p, out);
     }
-    for (const unit_entry& u : units) {
-      if (u.before && starts_with(p, last_, u.symbol) &&
-          is_digit_character(character_at(p + u.symbol.size(), last_))) {
-        return written_at(p, out);
+    if (c >= 0x80 && (c < 0xAC00 || c > 0xD7A3)) {
+      for (const unit_entry& u : units) {
+        if (u.before && starts_with(p, last_, u.symbol) &&
+            is_digit_character(character_at(p + u.symbol.size(), last_))) {
+          return written_at(p, out);
+        }
       }
     }
     if (c == U'제' && is_digit_character(character_at(p + 3, last_))) {
