@@ -1,7 +1,7 @@
 // Korean numerals written in Sino-Korean number syllables (Hangul), such as
 // 만이천삼백십 (12310), in both directions: their values, read by the
 // evaluator's skipping walk or by a strict parser, and numerals for values,
-// in four styles.
+// in six styles.
 #pragma once
 
 #if __cplusplus < 202002L
@@ -366,7 +366,7 @@ enum class numeral_style : std::uint8_t {
 };
 
 // The most bytes format_numeral writes, in any style.
-inline constexpr std::size_t max_formatted_bytes = 146;
+inline constexpr std::size_t max_formatted_bytes = 147;
 
 // Writes `value` as Korean speaks it, in UTF-8 at [first, last), as
 // format_numeral does: the number in `style`, in its counter's system and
