@@ -393,7 +393,7 @@ KOREAN_NUMERAL_API std::to_chars_result format_number_digits(char* first, char* 
                                                              const numeral_value& value) noexcept;
 
 // The most bytes format_number or format_number_digits writes.
-inline constexpr std::size_t max_number_bytes = 640;
+inline constexpr std::size_t max_number_bytes = 475;
 
 // The text of format_number; throws std::out_of_range or
 // std::invalid_argument where that gives argument_out_of_domain or

@@ -289,6 +289,7 @@ constexpr native_tail make_native_tail(native_form form) {
 }
 
 constexpr native_tail cardinal_tail = make_native_tail(native_form::cardinal);
+constexpr native_tail attributive_tail = make_native_tail(native_form::attributive);
 constexpr native_tail ordinal_tail = make_native_tail(native_form::ordinal);
 
 // How much longer than the Sino tens and ones (구십구) the longest native
@@ -406,6 +407,14 @@ char* put_in_style(char* out, whole_number value, numeral_style style) noexcept 
 
 char* detail::put_numeral(char* out, whole_number value, numeral_style style) noexcept {
   return put_in_style(out, value, style);
+}
+
+char* detail::put_attributive(char* out, whole_number value) noexcept {
+  return put_with_native_tail<attributive_tail>(out, value);
+}
+
+char* detail::put_digit_word(char* out, unsigned digit) noexcept {
+  return put(out, syllables_of.digits[digit]);
 }
 
 std::to_chars_result format_numeral(char* first, char* last, whole_number value,
