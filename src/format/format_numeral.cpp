@@ -372,9 +372,11 @@ template <numeral_style style>
 }
 
 // The same with the last two digits in native words from `tail`, and the
-// hundreds and up as the hangul style writes them.
+// hundreds and up as the hangul style writes them. Not inlined, so that
+// the code of the four Sino styles, which put_in_style holds, is what it
+// is without these two (inlined, it took a few instructions more a value).
 template <const native_tail& tail>
-char* put_with_native_tail(char* out, whole_number value) noexcept {
+[[gnu::noinline]] char* put_with_native_tail(char* out, whole_number value) noexcept {
   value_parts v = parts_of(value);
   const std::uint32_t last_two = group_at<0>(v) % 100;
   if (v.top == 0 && group_at<0>(v) < 100) {
@@ -422,11 +424,14 @@ std::to_chars_result format_numeral(char* first, char* last, whole_number value,
   if (value >= numeral_limit) {
     return {first, std::errc::argument_out_of_domain};
   }
-  if (style > numeral_style::ordinal) {
-    return {first, std::errc::invalid_argument};
-  }
-  if (style == numeral_style::ordinal && value == 0) {
-    return {first, std::errc::argument_out_of_domain};  // no ordinal counts from 0
+  // One comparison on the four Sino styles' way.
+  if (style >= numeral_style::ordinal) [[unlikely]] {
+    if (style > numeral_style::ordinal) {
+      return {first, std::errc::invalid_argument};
+    }
+    if (value == 0) {
+      return {first, std::errc::argument_out_of_domain};  // 0 has no ordinal
+    }
   }
   const auto room = static_cast<std::size_t>(last - first);
   // Below 10^20 the numeral (five groups of at most seven syllables, the
