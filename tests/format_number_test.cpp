@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -62,12 +63,13 @@ std::optional<numeral_value> value_of(std::string_view text) {
   }
   const std::size_t slash = text.find('/');
   const std::size_t point = text.find('.');
-  std::optional<whole_number> whole;
+  std::optional<whole_number> whole_part;
   if (slash != std::string_view::npos) {
     value.kind = number_kind::fraction;
     const std::size_t space = text.find(' ');
     const std::size_t numerator_start = space == std::string_view::npos ? 0 : space + 1;
-    whole = space == std::string_view::npos ? whole_number(0) : whole_of(text.substr(0, space));
+    whole_part =
+        space == std::string_view::npos ? whole_number(0) : whole_of(text.substr(0, space));
     const auto numerator = whole_of(text.substr(numerator_start, slash - numerator_start));
     const auto denominator = whole_of(text.substr(slash + 1));
     if (!numerator || !denominator) {
@@ -77,7 +79,7 @@ std::optional<numeral_value> value_of(std::string_view text) {
     value.denominator = *denominator;
   } else if (point != std::string_view::npos) {
     value.kind = number_kind::decimal;
-    whole = whole_of(text.substr(0, point));
+    whole_part = whole_of(text.substr(0, point));
     const std::string_view digits = text.substr(point + 1);
     if (digits.size() > korean_numeral::max_fraction_digits) {
       return std::nullopt;
@@ -85,12 +87,12 @@ std::optional<numeral_value> value_of(std::string_view text) {
     std::copy(digits.begin(), digits.end(), value.fraction);
     value.fraction_digits = static_cast<std::uint8_t>(digits.size());
   } else {
-    whole = whole_of(text);
+    whole_part = whole_of(text);
   }
-  if (!whole) {
+  if (!whole_part) {
     return std::nullopt;
   }
-  value.whole = *whole;
+  value.whole = *whole_part;
   return value;
 }
 
@@ -361,9 +363,8 @@ numeral_value random_number(std::mt19937_64& random) {
   value.denominator = from_u128(random_value(random));
   value.fraction_digits =
       static_cast<std::uint8_t>(1 + random() % korean_numeral::max_fraction_digits);
-  for (char& digit : value.fraction) {
-    digit = static_cast<char>('0' + random() % 10);
-  }
+  std::generate(std::begin(value.fraction), std::end(value.fraction),
+                [&] { return static_cast<char>('0' + random() % 10); });
   return value;
 }
 

@@ -3,6 +3,7 @@
 // around them (a sign, a decimal point, a fraction's 분의, the ordinal 제 and
 // 째); and the same with digits. Each is written aside, then copied, so that
 // nothing is written where it does not fit.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -67,10 +68,9 @@ bool in_domain(const numeral_value& value) noexcept {
       if (value.fraction_digits == 0 || value.fraction_digits > max_fraction_digits) {
         return false;
       }
-      for (const char digit : value.fraction_view()) {
-        if (digit < '0' || digit > '9') {
-          return false;
-        }
+      if (!std::all_of(value.fraction_view().begin(), value.fraction_view().end(),
+                       [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return false;
       }
       break;
     case number_kind::fraction:
@@ -220,6 +220,7 @@ char* put_number(char* out, const numeral_value& value, numeral_style style) noe
         out = put(out, point_word);
         *out++ = ' ';
         for (const char digit : value.fraction_view()) {
+          // cppcheck-suppress useStlAlgorithm ; a fold would hide the writes
           out = detail::put_digit_word(out, static_cast<unsigned>(digit - '0'));
         }
       }
