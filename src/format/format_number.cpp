@@ -14,6 +14,7 @@
 #include "korean_numeral.h"
 #include "lexicon/counters.h"
 #include "lexicon/native_words.h"
+#include "lexicon/number_words.h"
 #include "utf8/hangul_syllable_utf8.h"
 
 namespace korean_numeral {
@@ -21,12 +22,12 @@ namespace {
 
 using detail::counter_entry;
 
-constexpr std::string_view minus_word = "마이너스";
-constexpr std::string_view point_word = "점";
-constexpr std::string_view fraction_word = "분의";  // the suffix 분 (a part of) and 의
-constexpr std::string_view and_after_vowel = "와";
-constexpr std::string_view and_after_consonant = "과";
-constexpr std::string_view ordinal_prefix = "제";
+using detail::and_after_consonant;
+using detail::and_after_vowel;
+using detail::fraction_word;
+using detail::minus_word;
+using detail::point_word;
+constexpr std::string_view ordinal_prefix = detail::je_word;
 
 constexpr std::size_t syllable_bytes = 3;
 

@@ -9,6 +9,7 @@
 
 #include "korean_numeral.h"
 #include "lexicon/counters.h"
+#include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
 #include "parse/native_reader.h"
 #include "scan/text_scanner.h"
@@ -93,7 +94,7 @@ bool has_ascii_digit(const char* first, const char* last) noexcept {
 }
 
 inline constexpr std::string_view below_zero_word = "영하";
-inline constexpr std::string_view minus_words[] = {"마이너스", "플러스"};
+inline constexpr std::string_view minus_words[] = {minus_word, plus_word};
 inline constexpr std::string_view phone_joint = "에";
 
 class scanner {
