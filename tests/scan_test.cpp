@@ -17,8 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include "case_table.h"
 #include "korean_numeral.h"
-#include "number_cases.h"
 
 namespace {
 
@@ -156,17 +156,19 @@ TEST(no_numbers, no_sentence_changes_and_none_holds_a_number) {
 }
 
 TEST(text_cases, each_row_gives_its_line) {
-  const auto rows = number_cases::read_table("text_cases.tsv");
+  const case_table table = read_case_table("text_cases.tsv");
   std::size_t counts[2] = {};
-  for (const auto& row : rows) {
-    ASSERT_GE(row.size(), 3U) << row[0];
-    ASSERT_TRUE(row[0] == "written" || row[0] == "spoken") << row[0];
-    const direction d = row[0] == "written" ? direction::written : direction::spoken;
+  for (const case_row& row : table.rows) {
+    const std::string& name = table.at(row, "direction");
+    ASSERT_TRUE(name == "written" || name == "spoken") << table.where(row);
+    const direction d = name == "written" ? direction::written : direction::spoken;
     ++counts[static_cast<int>(d)];
-    const rewrite_result r = rewrite(d, row[1]);
-    EXPECT_EQ(r.ec, std::errc{}) << row[1];
-    EXPECT_TRUE(r.text == row[2]) << row[0] << ": " << row[1] << " → " << r.text << ", not "
-                                  << row[2];
+    const std::string& input = table.at(row, "input");
+    const std::string& expected = table.at(row, "expected");
+    const rewrite_result r = rewrite(d, input);
+    EXPECT_EQ(r.ec, std::errc{}) << table.where(row);
+    EXPECT_TRUE(r.text == expected) << table.where(row) << ": " << name << " " << input << " → "
+                                    << r.text << ", not " << expected;
   }
   EXPECT_GE(counts[0], 100U);
   EXPECT_GE(counts[1], 100U);
@@ -175,15 +177,17 @@ TEST(text_cases, each_row_gives_its_line) {
 // Spelled out and written with digits again, a written number comes back:
 // as it was, or in the form of the row's `back`.
 TEST(text_cases, spoken_rows_come_back_written) {
-  const auto rows = number_cases::read_table("text_cases.tsv");
-  for (const auto& row : rows) {
-    if (row[0] != "spoken") {
+  const case_table table = read_case_table("text_cases.tsv");
+  for (const case_row& row : table.rows) {
+    if (table.at(row, "direction") != "spoken") {
       continue;
     }
-    const std::string& back = row.size() > 3 && !row[3].empty() ? row[3] : row[1];
-    const std::string out = spoken(row[1]);
+    const std::string& input = table.at(row, "input");
+    const std::string& back = table.at(row, "back").empty() ? input : table.at(row, "back");
+    const std::string out = spoken(input);
     const std::string again = written(out);
-    EXPECT_TRUE(again == back) << row[1] << " → " << out << " → " << again << ", not " << back;
+    EXPECT_TRUE(again == back) << table.where(row) << ": " << input << " → " << out << " → "
+                               << again << ", not " << back;
   }
 }
 
@@ -289,9 +293,10 @@ std::vector<std::string> random_text_pieces() {
       start = space + 1;
     }
   }
-  for (const auto& row : number_cases::read_table("text_cases.tsv")) {
-    pieces.push_back(row[1]);
-    pieces.push_back(row[2]);
+  const case_table table = read_case_table("text_cases.tsv");
+  for (const case_row& row : table.rows) {
+    pieces.push_back(table.at(row, "input"));
+    pieces.push_back(table.at(row, "expected"));
   }
   static constexpr std::string_view odd[] = {
       ",",    ".",        "(",        ")",           "“",     "”",
