@@ -96,7 +96,8 @@ inline number_result read_whole(const char* first, const char* last,
 
 // The longest number at `first`.
 inline number_result read_number_prefix(const char* first, const char* last,
-                                        number_reader::mode mode) noexcept {
+                                        number_reader::mode mode,
+                                        bool myriad_spacing = false) noexcept {
   number_result result;
   result.ptr = first;
   if (blank_length(first, last) != 0 || first == last) {
@@ -104,7 +105,7 @@ inline number_result read_number_prefix(const char* first, const char* last,
     result.position = 1;
     return result;
   }
-  const number_reader reader(first, last, mode);
+  const number_reader reader(first, last, mode, myriad_spacing);
   const number_reader::reading r = reader.read(first);
   // 스무 before a noun that is no counter (스무 고객님) is 20 all the same;
   // as a numeral, which stands alone, it is none.
