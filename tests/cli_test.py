@@ -97,6 +97,8 @@ ARGUMENT_ROWS = [
     ("skipped characters are errors", ["칠abc십"], "", [numeral("칠abc십", 2)], 2),
     ("an empty argument is an empty item", [""], "", [numeral("", 1)], 2),
     ("a newline is part of an argument", ["삼십\n사십"], "", [numeral("삼십\\n사십", 3)], 2),
+    ("a CR is part of an argument", ["만\r"], "", [numeral("만\\r", 2)], 2),
+    ("so is a byte order mark", ["\ufeff삼"], "", [numeral("\\uFEFF삼", 1)], 2),
     ("-- ends the options", ["--", "-5"], "", [numeral("-5", 1)], 2),
     ("options after numerals", ["삼십", "--lenient", "칠abc십"], "30\n70\n", [], 0),
     ("lenient: the skipping walk, exactly", ["--lenient", "칠abc십", "", "일이삼", LARGEST],
@@ -178,8 +180,45 @@ LINE_ROWS = [
     ("warn", ["-l", "--invalid=warn"], "만\n천천\n일\n", "10000\n천천\n1\n",
      [numeral("천천", 2)], 0),
     ("ignore", ["-l", "--invalid=ignore"], "만\n천천\n일\n", "10000\n천천\n1\n", [], 0),
-    ("CRLF: the CR is part of the item", ["-l", "--invalid=fail"], "삼십\r\n", "삼십\r\n",
-     [numeral("삼십\\r", 3)], 2),
+    # A line may end in CR LF: the CR is the line end's, not the item's.
+    ("CR LF", ["-l"], "삼십\r\n사십\n오\r\n", "30\r\n40\n5\r\n", [], 0),
+    ("CR LF: an invalid item passes whole", ["-l", "--invalid=fail"], "천천\r\n일\r\n",
+     "천천\r\n1\r\n", [numeral("천천", 2)], 2),
+    ("CR LF: an empty line is an empty item", ["-l", "--invalid=fail"], "\r\n", "\r\n",
+     [numeral("", 1)], 2),
+    ("CR LF: blanks before it", ["-l"], "삼십 \r\n", "30\r\n", [], 0),
+    ("CR LF ends a last line only with its LF", ["-l", "--invalid=warn"], "삼\r십\n삼\r\r\n삼십\r",
+     "삼\r십\n삼\r\r\n삼십\r",
+     [numeral("삼\\r십", 2), numeral("삼\\r", 2), numeral("삼십\\r", 3)], 0),
+    ("CR LF, blank-separated fields", ["--field=2-"], "a 삼 \r\nb 사\r\n\r\n",
+     "a 3 \r\nb 4\r\n\r\n", [], 0),
+    ("CR LF after a field that passes", ["--field=1"], "삼 x\r\n", "3 x\r\n", [], 0),
+    ("CR LF, -d", ["-d", ",", "--field=2"], "a,삼\r\nb,사,c\r\nd,\r\n", "a,3\r\nb,4,c\r\nd,",
+     [numeral("", 1)], 2),
+    ("CR LF: a header", ["--header"], "값\r\n삼\r\n", "값\r\n3\r\n", [], 0),
+    ("CR LF: --to", ["--to"], "12\r\n", "십이\r\n", [], 0),
+    ("CR LF: lenient", ["--lenient"], "칠abc십\r\n\r\n", "70\r\n0\r\n", [], 0),
+    ("-z: a CR is the item's", ["-z", "--invalid=warn"], "삼\r\x00삼\r\n\x00",
+     "삼\r\x00삼\r\n\x00", [numeral("삼\\r", 2), numeral("삼\\r\\n", 2)], 0),
+    ("CR LF after a line too long", ["-l", "--invalid=fail"], "십" * 1400 + "\r\n삼\r\n",
+     "십" * 1400 + "\r\n3\r\n", ["korean-numeral: invalid numeral '" + "십" * 40 +
+                                 "...': longer than 4096 bytes"], 2),
+    ("CR LF after a line too long, lenient", ["--lenient"], "십" * 2000 + "\r\n", "2000\r\n", [],
+     0),
+    ("CR LF after 4096 bytes", ["-l"], " " * 4093 + "삼\r\n", "3\r\n", [], 0),
+    # A byte order mark that opens the input passes before the first line.
+    ("a byte order mark", ["-l"], "\ufeff삼십\n사십\n", "\ufeff30\n40\n", [], 0),
+    ("a byte order mark alone", ["-l"], "\ufeff", "\ufeff", [], 0),
+    ("a byte order mark, a header", ["--header"], "\ufeff값\n삼십\n", "\ufeff값\n30\n", [], 0),
+    ("a byte order mark, fields", ["-d", ",", "--field=1"], "\ufeff삼,x\r\n", "\ufeff3,x\r\n", [],
+     0),
+    ("a byte order mark, -z", ["-z"], "\ufeff삼\x00", "\ufeff3\x00", [], 0),
+    ("a byte order mark, then abort", ["-l"], "\ufeff천천\n", "\ufeff", [numeral("천천", 2)], 2),
+    ("a byte order mark elsewhere is a character", ["-l", "--invalid=warn"],
+     "\ufeff\ufeff삼\n\ufeff삼\n", "\ufeff\ufeff삼\n\ufeff삼\n",
+     [numeral("\\uFEFF삼", 1), numeral("\\uFEFF삼", 1)], 0),
+    ("a byte order mark's start is not one", ["-l", "--invalid=warn"], b"\xef\xbb\n",
+     b"\xef\xbb\n", [numeral("\ufffd", 1)], 0),
     ("lenient", ["--lenient"], "칠abc십\nxyz\n\n", "70\n0\n0\n", [], 0),
     ("to", ["--to"], "12310\n0\n", "만이천삼백십\n영\n", [], 0),
     ("a style by a prefix", ["--to=fin"], "12\n", "일십이\n", [], 0),
@@ -265,7 +304,7 @@ USAGE_ROWS = [
 # message shows it). Each item passes unchanged with --invalid=warn, as a
 # line and as an argument (but a line holds no newline, an argument no NUL).
 QUOTING_ROWS = [
-    ("CR at the end", "만\r", "만\\r"),
+    ("CR in the middle", "만\r십", "만\\r십"),
     ("tab at the start and end", "\t삼x\t", "\\t삼x\\t"),
     ("newline in the middle", "삼\n십", "삼\\n십"),
     ("NUL at the start", "\0삼십", "\\0삼십"),
@@ -280,7 +319,7 @@ QUOTING_ROWS = [
     ("word joiner and invisible operators", "삼\u2060\u2064십", "삼\\u2060\\u2064십"),
     ("directional isolates and the Arabic letter mark", "삼\u2066\u2069\u061c십",
      "삼\\u2066\\u2069\\u061C십"),
-    ("byte order mark", "\ufeff삼십", "\\uFEFF삼십"),
+    ("byte order mark", "삼\ufeff십", "삼\\uFEFF십"),
     # Each maximal ill-formed part is one U+FFFD: FF; ED A0 80, a surrogate,
     # is three; EC 82 cut off by the item's end is one.
     ("ill-formed bytes as U+FFFD", b"\xff" + "삼".encode() + b"\xed\xa0\x80\xec\x82",
@@ -392,7 +431,7 @@ class QuotingTest(unittest.TestCase):
                     self.assertEqual(message.group(1), shown.encode())
 
     def test_the_example(self):
-        self.assertEqual(run(["-l"], "만\r\n".encode()),
+        self.assertEqual(run(["만\r"]),
                          (b"", "korean-numeral: invalid numeral '만\\r': character 2: "
                           "not a numeral character\n".encode(), 2))
 
@@ -441,6 +480,29 @@ class ReadingTest(unittest.TestCase):
                     time.sleep(0.2)
                     out, err = child.communicate(delimiter[2:] + b"x\n", timeout=TIMEOUT)
                 self.assertEqual((out, err, child.returncode), (f"{value}😀x\n".encode(), b"", 0))
+
+    def test_a_line_end_or_mark_cut_by_a_read(self):
+        # The program waits in a read after each piece but the last.
+        rows = [
+            (["-l"], [b"\xef", b"\xbb", b"\xbf" + "삼십\n".encode()], "\ufeff30\n"),
+            (["-l"], ["삼십\r".encode(), b"\n"], "30\r\n"),
+            (["-l"], [(" " * 4093 + "삼\r").encode(), b"\n"], "3\r\n"),
+            (["-l", "--invalid=warn"], [(" " * 4093 + "삼\r").encode(), b"x\n"],
+             " " * 4093 + "삼\rx\n"),
+            (["--lenient"], [chars(2000) + b"\r", b"\n"], "2000\r\n"),
+            (["--field=2-"], ["a 삼 \r".encode(), b"\n"], "a 3 \r\n"),
+        ]
+        for args, pieces, stdout in rows:
+            with self.subTest(args=args, pieces=[p[-8:] for p in pieces]):
+                with subprocess.Popen([ARGS.program, *args], stdin=subprocess.PIPE,
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                      env=environment()) as child:
+                    for piece in pieces[:-1]:
+                        child.stdin.write(piece)
+                        child.stdin.flush()
+                        time.sleep(0.1)
+                    out, _ = child.communicate(pieces[-1], timeout=TIMEOUT)
+                self.assertEqual(out, stdout.encode())
 
     def rest_after(self, args, stdin):
         """Standard output of `(korean-numeral ARGS; cat) < file`."""
