@@ -3,10 +3,11 @@
 // reading past it is caught. Checks: a failure lies within the text or just
 // after it and a numeral has position 0; every numeral is below 10^24, reads
 // the same as wide text, and comes back from the formatter in every style;
-// a numeral of Hangul and whitespace has the exact walk's value; the
+// a numeral of Sino syllables and whitespace has the exact walk's value; the
 // prefix reader stays within the text, its prefix reads as a whole numeral
 // of the same value, and it reads a text to its end (its blanks aside)
-// exactly where the whole-text parser accepts it.
+// exactly where the whole-text parser accepts it; numbers in every form
+// keep within the text and their limits, and agree with the numerals.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -36,8 +37,12 @@ bool same_result(const parse_result& a, const parse_result& b) {
   return a.error == b.error && a.position == b.position && a.value == b.value;
 }
 
-bool is_hangul_or_space(char32_t c) {
-  return (c >= 0xAC00 && c <= 0xD7A3) || c == U' ' || c == U'\t' || c == U'\u3000';
+// The characters of Sino numerals (and 하나, 영, blanks), which the
+// evaluator's walk reads as the strict parser does; native words are the
+// strict parser's alone.
+bool is_sino_or_space(char32_t c) {
+  constexpr std::u32string_view sino = U"공일이삼사오육칠팔구십백천만억조경해하나영 \t\u3000";
+  return sino.find(c) != std::u32string_view::npos;
 }
 
 void check_result(const parse_result& r, std::size_t characters) {
@@ -90,6 +95,37 @@ void check_prefix(std::string_view utf8, const parse_result& whole) {
   }
 }
 
+// Numbers in every form: a failure within the text, a number's parts in
+// range, the prefix within the text and reading back whole, and a numeral
+// a number of the same value.
+void check_number(std::string_view utf8, const parse_result& numeral) {
+  const char* const first = utf8.data();
+  const char* const last = first + utf8.size();
+  const korean_numeral::number_result whole = korean_numeral::parse_number_utf8(utf8);
+  if (whole) {
+    const korean_numeral::numeral_value& v = whole.value;
+    FUZZ_CHECK(v.whole < korean_numeral::numeral_limit);
+    FUZZ_CHECK(v.numerator < korean_numeral::numeral_limit);
+    FUZZ_CHECK(v.denominator < korean_numeral::numeral_limit);
+    FUZZ_CHECK(v.fraction_digits <= korean_numeral::max_fraction_digits);
+    FUZZ_CHECK(v.counter <= korean_numeral::counter_count());
+    FUZZ_CHECK(v.counter_offset + v.counter_length <= utf8.size());
+  } else {
+    FUZZ_CHECK(whole.position >= 1);
+  }
+  if (numeral) {
+    FUZZ_CHECK(whole && whole.value.whole == numeral.value);
+  }
+  const korean_numeral::number_result prefix = korean_numeral::parse_number_prefix(first, last);
+  FUZZ_CHECK(prefix.ptr >= first && prefix.ptr <= last);
+  if (prefix) {
+    const korean_numeral::number_result again = korean_numeral::parse_number_utf8(
+        std::string_view(first, static_cast<std::size_t>(prefix.ptr - first)));
+    // 스무 before a noun is 20 there, and alone no number.
+    FUZZ_CHECK(again || again.error == korean_numeral::numeral_errc::needs_counter);
+  }
+}
+
 // UTF-8 text: its characters as wide text must read the same.
 void check_utf8(std::string_view bytes) {
   const auto text = std::make_unique<char[]>(bytes.size());
@@ -98,15 +134,16 @@ void check_utf8(std::string_view bytes) {
   const parse_result r = parse_numeral_utf8(utf8);
 
   std::wstring wide;
-  bool hangul_and_spaces = true;
+  bool sino_and_spaces = true;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto c = korean_numeral::detail::decode_utf8(utf8.data() + i, utf8.data() + utf8.size());
     wide += static_cast<wchar_t>(c.value);
-    hangul_and_spaces = hangul_and_spaces && is_hangul_or_space(c.value);
+    sino_and_spaces = sino_and_spaces && is_sino_or_space(c.value);
     i += c.length;
   }
   check_result(r, wide.size());
   check_prefix(utf8, r);
+  check_number(utf8, r);
   const auto wide_text = std::make_unique<wchar_t[]>(wide.size());
   std::copy(wide.begin(), wide.end(), wide_text.get());
   FUZZ_CHECK(same_result(r, parse_numeral(std::wstring_view(wide_text.get(), wide.size()))));
@@ -114,7 +151,7 @@ void check_utf8(std::string_view bytes) {
   if (r) {
     check_numeral(r);
     // The exact walk examines only the first max_numeral_chars characters.
-    if (hangul_and_spaces && wide.size() <= korean_numeral::max_numeral_chars) {
+    if (sino_and_spaces && wide.size() <= korean_numeral::max_numeral_chars) {
       FUZZ_CHECK(r.value == korean_numeral::evaluate_numeral_exact_utf8(utf8));
     }
   }
@@ -155,10 +192,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (mode == 0) {
     // Each byte picks a character that matters to a numeral, so that most
     // inputs come near a numeral, as raw bytes seldom do.
-    static constexpr std::array<std::string_view, 32> alphabet = {
-        "공", "일", "이", "삼", "오", "구", "십", "백", "천",     "만", "억",
-        "조", "경", "해", "하", "나", "영", "0",  "1",  "2",      "5",  "9",
-        ",",  " ", "\t", "　", "x",  "N",  "스", {"\0", 1}, "\xFF", "\xEC"};
+    static constexpr std::array<std::string_view, 52> alphabet = {
+        "공", "일", "이", "삼", "오", "구", "십", "백", "천", "만", "억", "조", "경",
+        "해", "하", "나", "영", "0", "1", "2", "5", "9", ",", " ", "\t", "　", "x",
+        "N", "스", {"\0", 1}, "\xFF", "\xEC", "스물", "스무", "열", "다섯", "세", "한", "첫",
+        "째", "번째", "개", "살", "원", "점", "분의", "와", "제", "마이너스", "-", ".", "/"};
     std::string text;
     for (std::size_t i = 0; i < size && text.size() < most_elements; ++i) {
       text += alphabet[data[i] % alphabet.size()];

@@ -273,8 +273,8 @@ class number_reader {
       return sino;
     }
     // A native tail: 백스물셋, 천 열둘. An attributive form of it stands
-    // only before a native counter (백세 개); without one, 백 세 is 100 and
-    // the counter 세.
+    // only before a native counter or 째 (백세 개, 백한째), which a numeral
+    // has not; without one, 백 세 is 100 and the counter 세.
     const char* at = skip_blanks(sino.end, last_);
     const native_read tail = read_native(at, last_);
     if (tail.end == nullptr || tail.ones_written == ones_form::cheot) {
@@ -283,8 +283,8 @@ class number_reader {
     const bool attributive_only = tail.sumu || tail.ones_written == ones_form::attributive ||
                                   tail.ones_written == ones_form::seo_neo ||
                                   tail.ones_written == ones_form::seok_neok;
-    if (attributive_only && !native_counter_at(tail.end) &&
-        !starts_with(tail.end, last_, ordinal_suffix)) {
+    if (attributive_only && (mode_ == mode::numeral || (!native_counter_at(tail.end) &&
+                                                        !starts_with(tail.end, last_, ordinal_suffix)))) {
       return sino;
     }
     sino.end = tail.end;

@@ -101,8 +101,10 @@ inline number_result read_number_prefix(const char* first, const char* last,
   }
   const number_reader reader(first, last, mode);
   const number_reader::reading r = reader.read(first);
-  // 스무 before a noun that is no counter (스무 고객님) is 20 all the same.
-  if (r.error == numeral_errc::needs_counter && blank_length(r.error_at, last) != 0 &&
+  // 스무 before a noun that is no counter (스무 고객님) is 20 all the same;
+  // as a numeral, which stands alone, it is none.
+  if (mode == number_reader::mode::number && r.error == numeral_errc::needs_counter &&
+      blank_length(r.error_at, last) != 0 &&
       r.value.whole == whole_number{20}) {
     const char* word = skip_blanks(r.error_at, last);
     const char32_t c = word != last ? decode_utf8(word, last).value : 0;
