@@ -31,15 +31,16 @@ std::string_view kind_of_item(const settings& s) {
   return s.mode == direction::to_numeral ? "invalid number '" : "invalid numeral '";
 }
 
-// Adds the reason for `c`, naming the counter where the reason is about it
-// (원 takes Sino numerals), so that the reader sees which word is meant.
-void add_reason(message& m, const settings& s, const conversion& c) {
-  const std::string_view why = reason(s, c.error);
+// Adds the reason for the error of `read`, naming the counter where the
+// reason is about it (원 takes Sino numerals), so that the reader sees which
+// word is meant.
+void add_reason(message& m, const settings& s, const number_result& read) {
+  const std::string_view why = reason(s, read.error);
   constexpr std::string_view the_counter = "the counter";
-  if ((c.error == numeral_errc::counter_takes_sino ||
-       c.error == numeral_errc::counter_takes_native) &&
-      c.read.counter != no_counter && why.starts_with(the_counter)) {
-    m.add(counter_word(c.read.counter)).add(why.substr(the_counter.size()));
+  if ((read.error == numeral_errc::counter_takes_sino ||
+       read.error == numeral_errc::counter_takes_native) &&
+      read.value.counter != no_counter && why.starts_with(the_counter)) {
+    m.add(counter_word(read.value.counter)).add(why.substr(the_counter.size()));
   } else {
     m.add(why);
   }
@@ -195,7 +196,7 @@ conversion convert_item(const settings& s, std::string_view item, char* out) noe
   }
   const number_result read = parse_number_utf8(item);
   if (!read) {
-    return conversion{0, read.error, read.position, read.value};
+    return conversion{0, read.error, read.position};
   }
   return conversion{size_of(format_number_digits(out, out_end, as_written(s, read.value)), out)};
 }
@@ -204,14 +205,20 @@ void report_invalid(const settings& s, std::string_view item, const conversion& 
                     const byte_sink& diagnostics) noexcept {
   message m;
   m.add(kind_of_item(s)).add_shown_text(item).add("': character ").add_number(c.position).add(": ");
-  add_reason(m, s, c);
-  if (s.mode == direction::strict) {
-    char form[max_number_bytes];
-    const std::to_chars_result suggested =
-        suggest(form, form + sizeof form, number_result{c.read, c.error, c.position, nullptr});
-    if (suggested.ec == std::errc{}) {
-      m.add(": write ").add(std::string_view(form, size_of(suggested, form)));
-    }
+  if (s.mode != direction::strict) {
+    add_reason(m, s, number_result{numeral_value{}, c.error, c.position, nullptr});
+    m.send(diagnostics);
+    return;
+  }
+  // The item is read again for what was read before the error: an invalid
+  // item is rare, and so a conversion needs no room for a whole number's
+  // parts.
+  const number_result read = parse_number_utf8(item);
+  add_reason(m, s, read);
+  char form[max_number_bytes];
+  const std::to_chars_result suggested = suggest(form, form + sizeof form, read);
+  if (suggested.ec == std::errc{}) {
+    m.add(": write ").add(std::string_view(form, size_of(suggested, form)));
   }
   m.send(diagnostics);
 }

@@ -26,9 +26,6 @@ struct conversion {
   std::size_t size = 0;  // bytes written, when the item was converted
   numeral_errc error = numeral_errc::ok;
   std::size_t position = 0;  // 1-based character where it is not valid
-  // Where a counter or ordinal is wrong, what was read: the message names
-  // the counter and suggests the form to write.
-  numeral_value read{};
 };
 
 // Converts `item` (at most max_item_bytes long) as `s` says, writing the
