@@ -92,11 +92,11 @@ conversion convert_number(const settings& s, std::string_view item, char* out) {
   char* const out_end = out + max_converted_bytes;
   whole_number whole;
   const conversion plain = read_number(item, whole);
+  if (plain.error == numeral_errc::ok && s.counter == no_counter) {
+    return conversion{size_of(format_numeral(out, out_end, whole, s.style), out)};
+  }
   numeral_value value;
   if (plain.error == numeral_errc::ok) {
-    if (s.counter == no_counter) {
-      return conversion{size_of(format_numeral(out, out_end, whole, s.style), out)};
-    }
     value.whole = whole;
   } else {
     const number_result read = parse_number_utf8(item);
@@ -198,7 +198,14 @@ conversion convert_item(const settings& s, std::string_view item, char* out) noe
   if (!read) {
     return conversion{0, read.error, read.position};
   }
-  return conversion{size_of(format_number_digits(out, out_end, as_written(s, read.value)), out)};
+  const numeral_value& v = read.value;
+  if (v.kind == number_kind::whole && !v.negative &&
+      (s.number_only || (v.counter == no_counter && v.ordinal == ordinal_form::none))) {
+    // A whole number alone, the common case, is its digits: as
+    // format_number_digits writes it, without going through its parts.
+    return conversion{size_of(to_chars(out, out_end, v.whole), out)};
+  }
+  return conversion{size_of(format_number_digits(out, out_end, as_written(s, v)), out)};
 }
 
 void report_invalid(const settings& s, std::string_view item, const conversion& c,

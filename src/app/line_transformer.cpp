@@ -242,7 +242,10 @@ const char* line_transformer::transform(const char* first, const char* last, boo
             if (!finish_item(p, item_end)) {
               return p;
             }
-            output_.append(item_end, distance(item_end, line_end) + 1);
+            if (item_end != line_end) {
+              output_.append('\r');
+            }
+            output_.append(terminator);
             p = line_end + 1;
             if (p == last) {
               phase_ = phase::record_start;
