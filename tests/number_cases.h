@@ -2,6 +2,7 @@
 // number a `written` field stands for, read by the test's own rules.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -17,10 +18,10 @@ namespace number_cases {
 using row = std::vector<std::string>;
 
 inline std::vector<row> read_table(const std::string& name) {
-  std::vector<row> rows;
-  for (const case_row& r : read_case_table(name).rows) {
-    rows.push_back(r.fields);
-  }
+  const case_table table = read_case_table(name);
+  std::vector<row> rows(table.rows.size());
+  std::transform(table.rows.begin(), table.rows.end(), rows.begin(),
+                 [](const case_row& r) { return r.fields; });
   return rows;
 }
 

@@ -142,7 +142,7 @@ std::string random_text(std::mt19937_64& random) {
 }
 
 TEST(parse_number, agrees_with_its_prefix_and_with_the_strict_parser) {
-  std::mt19937_64 random(24);
+  std::mt19937_64 random(24);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   std::size_t numbers = 0;
   for (int n = 0; n < 200'000; ++n) {
     const std::string text = random_text(random);
@@ -176,7 +176,7 @@ TEST(parse_number, agrees_with_its_prefix_and_with_the_strict_parser) {
 }
 
 TEST(parse_number, keeps_every_fraction_digit_as_read) {
-  std::mt19937_64 random(30);
+  std::mt19937_64 random(30);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   for (int n = 0; n < 20'000; ++n) {
     std::string digits;
     const std::size_t length = 1 + random() % korean_numeral::max_fraction_digits;

@@ -161,7 +161,7 @@ std::string_view without_blanks_around(std::string_view text) {
 }
 
 TEST(parse_numeral_prefix, agrees_with_the_whole_text_parser) {
-  std::mt19937_64 random(20261221);
+  std::mt19937_64 random(20261221);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   for (int n = 0; n < 300'000; ++n) {
     const std::string text = random_text(random);
     const std::string_view core = without_blanks_around(text);

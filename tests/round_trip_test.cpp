@@ -94,7 +94,7 @@ TEST(round_trip, every_value_to_100000_in_every_style_and_with_counters) {
 }
 
 TEST(round_trip, a_million_random_values_below_10_to_the_24) {
-  std::mt19937_64 random(1024);
+  std::mt19937_64 random(1024);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   for (int n = 0; n < 1'000'000; ++n) {
     // Below 10^24: a high half below 54210, or at 54210 a low half below
     // numeral_limit's.
@@ -110,7 +110,7 @@ TEST(round_trip, a_million_random_values_below_10_to_the_24) {
 }
 
 TEST(round_trip, decimals_keep_every_digit_and_their_sign) {
-  std::mt19937_64 random(30);
+  std::mt19937_64 random(30);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   for (int n = 0; n < 100'000; ++n) {
     numeral_value v;
     v.kind = korean_numeral::number_kind::decimal;
@@ -129,7 +129,7 @@ TEST(round_trip, decimals_keep_every_digit_and_their_sign) {
 }
 
 TEST(round_trip, fractions_and_mixed_numbers) {
-  std::mt19937_64 random(3);
+  std::mt19937_64 random(3);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   for (int n = 0; n < 100'000; ++n) {
     numeral_value v;
     v.kind = korean_numeral::number_kind::fraction;
@@ -152,7 +152,7 @@ TEST(round_trip, the_formatters_table_reads_back) {
     const std::string& system = table.at(row, "counter_system");
     std::string written = table.at(row, "value");
     if (table.at(row, "ordinal") == "je") {
-      written = "제" + written;
+      written.insert(0, "제");
     }
     if (counter != "-") {
       written += counter;

@@ -212,14 +212,18 @@ inline constexpr syllable_set counter_starts = [] {
   return set;
 }();
 
-// Whether the entry at an index is another sense of the word before it.
-inline constexpr auto same_word_as_before = [] {
-  std::array<bool, counters.size()> same{};
+using counter_flags_table = std::array<bool, counters.size()>;
+
+constexpr counter_flags_table make_same_word_as_before() noexcept {
+  counter_flags_table same{};
   for (std::size_t i = 1; i < counters.size(); ++i) {
     same[i] = counters[i].word == counters[i - 1].word;
   }
   return same;
-}();
+}
+
+// Whether the entry at an index is another sense of the word before it.
+inline constexpr counter_flags_table same_word_as_before = make_same_word_as_before();
 
 // The index of the first sense of the word of the entry at `index`.
 constexpr std::size_t first_sense(std::size_t index) noexcept {

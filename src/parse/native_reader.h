@@ -26,7 +26,7 @@ inline bool starts_with(const char* p, const char* end, std::string_view word) n
     return p[0] == word[0] && p[1] == word[1] && p[2] == word[2] &&
            (n == 3 || std::memcmp(p + 3, word.data() + 3, n - 3) == 0);
   }
-  return std::memcmp(p, word.data(), n) == 0;
+  return n == 0 || std::memcmp(p, word.data(), n) == 0;
 }
 
 // The length of the blank (space, tab, U+3000) at p, or 0.

@@ -405,7 +405,7 @@ class number_reader {
     if (meaning.kind != symbol_kind::large_unit || c.value < symbol_table::hangul_first) {
       return;
     }
-    const std::size_t shift = 4 * meaning.number;
+    const std::size_t shift = std::size_t{4} * meaning.number;
     wide_sum whole{v.whole, false};
     for (std::size_t i = 0; i < shift && !whole.overflow; ++i) {
       const std::uint64_t digit =
@@ -547,7 +547,7 @@ class number_reader {
     return numeral_errc::cardinal_before_counter;
   }
 
-  reading read_jjae(const core_read& core, reading& out) const noexcept {
+  static reading read_jjae(const core_read& core, reading& out) noexcept {
     numeral_value& v = out.value;
     const char* suffix = out.end;
     if (core.system == core_system::sino && !core.hundreds_last) {
@@ -622,10 +622,10 @@ class number_reader {
       const whole_number value = v.whole;
       const bool large = value >= whole_number{20} || value == whole_number{} ||
                          ((e.flags & sino_from_13) != 0 && value >= whole_number{13});
-      if (!native && large && v.kind == number_kind::whole) {
-        chosen = other;  // 삼십 개, 백 명: large counts take Sino numerals too
-      } else if (!native && v.kind != number_kind::whole) {
-        chosen = other;  // 일 점 오 시간: decimals and fractions are Sino
+      // 삼십 개, 백 명: large counts take Sino numerals too; and 일 점 오
+      // 시간: decimals and fractions are Sino.
+      if (!native && (large || v.kind != number_kind::whole)) {
+        chosen = other;
       } else {
         take(other);
         fail(out, native ? numeral_errc::counter_takes_sino : numeral_errc::counter_takes_native,

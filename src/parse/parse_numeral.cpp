@@ -89,6 +89,7 @@ parse_result parse_numeral(std::wstring_view text) noexcept {
   char utf8[most_wide_characters * detail::max_utf8_bytes];
   std::size_t length = 0;
   for (const wchar_t c : text) {
+    // cppcheck-suppress useStlAlgorithm ; each character is written as it is counted
     length += detail::encode_utf8(static_cast<char32_t>(c), utf8 + length);
   }
   return parse_numeral_utf8(std::string_view(utf8, length));

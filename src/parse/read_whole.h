@@ -28,11 +28,9 @@ inline number_result reading_error(const char* first, const char* last,
         arabic_digit_at(at - 1, last).length != 0 && arabic_digit_at(at + 1, last).length == 0) {
       error = numeral_errc::misplaced_point;  // 3.: no digits after the point
       ++at;
-    } else if (!bare) {
-      error = numeral_errc::unexpected_character;
-    } else if (r.native_core && starts_numeral_character(at, last)) {
+    } else if (bare && r.native_core && starts_numeral_character(at, last)) {
       error = r.ends_in_hana ? numeral_errc::misplaced_native_one : numeral_errc::misplaced_native;
-    } else if (!r.native_core && read_native(at, last).end != nullptr) {
+    } else if (bare && !r.native_core && read_native(at, last).end != nullptr) {
       // 이십셋: native ones after Sino tens; 이셋 is a digit after a digit.
       const char32_t before = character_before(first, r.end);
       error = symbols.find(before).kind == symbol_kind::digit || (before >= U'0' && before <= U'9')

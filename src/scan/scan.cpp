@@ -1,4 +1,5 @@
 // Finding numbers in running text, and rewriting them both ways.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -171,11 +172,12 @@ class scanner {
       return written_at(p, out);
     }
     if (c == U'$' || (c >= 0x80 && (c < 0xAC00 || c > 0xD7A3))) {
-      for (const unit_entry& u : units) {
-        if (u.before && starts_with(p, last_, u.symbol) &&
-            is_digit_character(character_at(p + u.symbol.size(), last_))) {
-          return written_at(p, out);
-        }
+      const bool currency_before_digits = std::ranges::any_of(units, [&](const unit_entry& u) {
+        return u.before && starts_with(p, last_, u.symbol) &&
+               is_digit_character(character_at(p + u.symbol.size(), last_));
+      });
+      if (currency_before_digits) {
+        return written_at(p, out);
       }
     }
     if (c == U'제' && is_digit_character(character_at(p + 3, last_))) {
@@ -294,6 +296,7 @@ class scanner {
     const unit_entry* currency = nullptr;
     const char* q = p;
     for (const unit_entry& u : units) {
+      // cppcheck-suppress useStlAlgorithm ; the first that matches, and the text after it
       if (u.before && starts_with(q, last_, u.symbol)) {
         currency = &u;
         q += u.symbol.size();
@@ -314,6 +317,7 @@ class scanner {
     // A unit after the digits: 5km, 50%, 25℃.
     if (currency == nullptr && r.value.counter == no_counter) {
       for (const unit_entry& u : units) {
+        // cppcheck-suppress useStlAlgorithm ; the first that matches, and the text after it
         if (!u.before && starts_with(r.ptr, last_, u.symbol)) {
           const char32_t after = character_at(r.ptr + u.symbol.size(), last_);
           if (after >= 0x80 || !is_word_character(after)) {
@@ -392,19 +396,6 @@ class scanner {
 
   // --- Spoken numbers: Hangul ---
 
-  // Whether the characters [p, end) are all Sino digits (공 일 … 구, 영).
-  bool digit_syllables(const char* p, const char* end) const noexcept {
-    if (p == end) {
-      return false;
-    }
-    for (const char* q = p; q < end; q += 3) {
-      if (end - q < 3 || !is_sino_digit(character_at(q, end))) {
-        return false;
-      }
-    }
-    return true;
-  }
-
   const char* word_end(const char* p) const noexcept {
     while (p < last_) {
       const decoded_char d = decode_utf8(p, last_);
@@ -445,11 +436,11 @@ class scanner {
       ++groups;
       digits += length;
       end = group_end;
-      const char* next = skip_blanks(w, last_);
-      if (next == w || (w != group_end && !joint)) {
+      const char* following = skip_blanks(w, last_);
+      if (following == w || (w != group_end && !joint)) {
         break;
       }
-      q = next;
+      q = following;
     }
     const char32_t lead = character_at(p, last_);
     if (groups < 2 || digits < 9 || digits > 12 || (lead != U'공' && lead != zero_word)) {
@@ -477,7 +468,7 @@ class scanner {
 
   // The reading of the numeral at q without its last syllable, where that
   // syllable may be a particle (이, 만) as well: 오십이 넘었다, 삼분의 일만.
-  bool last_syllable_may_be_particle(const char* q, const char* end) const noexcept {
+  static bool last_syllable_may_be_particle(const char* q, const char* end) noexcept {
     if (end - q <= 3) {
       return false;
     }
@@ -501,11 +492,11 @@ class scanner {
     }
     // 만 23세, 만 이십삼 세: 만 is "full" (age), not 10^4, before a number.
     if (starts_with(q, last_, "만") && blank_length(q + 3, last_) != 0) {
-      const char* next = skip_blanks(q + 3, last_);
-      if (is_digit_character(character_at(next, last_))) {
+      const char* following = skip_blanks(q + 3, last_);
+      if (is_digit_character(character_at(following, last_))) {
         return false;
       }
-      const number_result age = read_number_prefix(next, last_, number_reader::mode::number, true);
+      const number_result age = read_number_prefix(following, last_, number_reader::mode::number, true);
       if (age && (counter_word(age.value.counter) == "세" || counter_word(age.value.counter) == "살")) {
         return false;
       }
@@ -722,11 +713,11 @@ class scanner {
 
   // Whether a day's number (십오 일) follows the blanks at p.
   bool day_follows(const char* p) const noexcept {
-    const char* next = skip_blanks(p, last_);
-    if (next == p) {
+    const char* following = skip_blanks(p, last_);
+    if (following == p) {
       return false;
     }
-    const number_result day = read_number_prefix(next, last_, number_reader::mode::number, true);
+    const number_result day = read_number_prefix(following, last_, number_reader::mode::number, true);
     return day && counter_word(day.value.counter) == "일";
   }
 
@@ -736,12 +727,7 @@ class scanner {
   static bool homograph_counter(std::string_view word) noexcept {
     constexpr std::string_view taken[] = {"년", "개년", "개월", "월", "시간", "초", "층",
                                           "학년", "교시", "박", "명", "마리"};
-    for (const std::string_view t : taken) {
-      if (t == word) {
-        return true;
-      }
-    }
-    return false;
+    return std::ranges::any_of(taken, [word](std::string_view t) { return t == word; });
   }
 
   // The values a counter of time takes: 이천시 is no hour.
@@ -834,12 +820,8 @@ bool is_label(const numeral_value& v) noexcept {
   }
   constexpr std::string_view labels[] = {"호", "층", "학년", "회", "세기", "교시", "쪽",
                                          "페이지", "급", "과", "편", "항", "조", "번", "동"};
-  for (const std::string_view label : labels) {
-    if (counter_word(v.counter) == label) {
-      return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(
+      labels, [&v](std::string_view label) { return counter_word(v.counter) == label; });
 }
 
 // 12억 3,000만: the myriad groups from the highest, each grouped by three
@@ -999,12 +981,12 @@ void write_written(writer& out, const text_part& part) noexcept {
         out.put(std::string_view(&digit, 1));
       } else {
         // A blank or 에 between the groups, once.
-        const char* next = p + c.length;
-        while (next < part.end && !is_sino_digit(character_at(next, part.end))) {
-          next += decode_utf8(next, part.end).length;
+        const char* group = p + c.length;
+        while (group < part.end && !is_sino_digit(character_at(group, part.end))) {
+          group += decode_utf8(group, part.end).length;
         }
         out.put("-");
-        p = next;
+        p = group;
         continue;
       }
       p += c.length;

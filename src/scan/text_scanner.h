@@ -192,10 +192,12 @@ inline constexpr counter_class counter_classes[] = {
 // The class of a counter; none for the counters a spoken number in text is
 // not taken with at all (손, 배, 해, 달, 점, 주, 차, 위, 등, 인 …: everyday
 // nouns more often than counters). 돈, 말, 발, 푼, 냥, 되, 섬 and 자 are
-// taken only after 서, 너, 석 and 넉, which stand before nothing else.
-inline constexpr auto counter_class_index = [] {
+// taken only after 서, 석 and 넉, which stand before nothing else.
+using counter_class_table = std::array<std::uint8_t, counters.size()>;
+
+constexpr counter_class_table make_counter_class_index() noexcept {
   constexpr std::uint8_t none = 0xFF;
-  std::array<std::uint8_t, counters.size()> index{};
+  counter_class_table index{};
   for (std::size_t i = 0; i < counters.size(); ++i) {
     index[i] = none;
     for (std::size_t k = 0; k < std::size(counter_classes); ++k) {
@@ -205,7 +207,9 @@ inline constexpr auto counter_class_index = [] {
     }
   }
   return index;
-}();
+}
+
+inline constexpr counter_class_table counter_class_index = make_counter_class_index();
 
 constexpr const counter_class* class_of(counter_id counter) noexcept {
   if (counter == no_counter || counter > counters.size()) {
