@@ -1,0 +1,56 @@
+"""Builds the extension korean_numeral._core from the library's own sources,
+so that the module needs nothing built beforehand: `pip install
+--no-build-isolation .` from this folder, with Debian's setuptools."""
+import pathlib
+import re
+
+from setuptools import Extension, setup
+
+here = pathlib.Path(__file__).resolve().parent
+root = here.parent.parent
+src = root / "src"
+
+# The library's version, from the one place it is set.
+version = re.search(
+    r"project\(korean_numeral\s+VERSION\s+([0-9.]+)",
+    (root / "CMakeLists.txt").read_text(encoding="utf-8"),
+).group(1)
+
+# The library's sources but its std::string results, which the module does
+# not use: everything it links is then built without exceptions or RTTI.
+library_sources = [
+    "arith/whole_number.cpp",
+    "evaluate/evaluate_numeral.cpp",
+    "evaluate/evaluate_numeral_exact.cpp",
+    "format/format_numeral.cpp",
+    "lexicon/counters.cpp",
+    "parse/parse_numeral.cpp",
+]
+
+core = Extension(
+    "korean_numeral._core",
+    sources=[str(here / "korean_numeral" / "_core.cpp")]
+    + [str(src / name) for name in library_sources],
+    include_dirs=[str(root / "include"), str(src), str(src / "utf8")],
+    define_macros=[("KOREAN_NUMERAL_VERSION", f'"{version}"')],
+    language="c++",
+    extra_compile_args=[
+        "-std=c++20",
+        "-O2",
+        # Doubles round at every step, as the evaluator's value is defined.
+        "-ffp-contract=off",
+        "-fno-exceptions",
+        "-fno-rtti",
+        "-fvisibility=hidden",
+        "-Wall",
+        "-Wextra",
+        "-Wpedantic",
+    ],
+)
+
+setup(
+    version=version,
+    packages=["korean_numeral"],
+    package_data={"korean_numeral": ["py.typed", "*.pyi"]},
+    ext_modules=[core],
+)
