@@ -5,6 +5,7 @@ import pathlib
 import re
 
 from setuptools import Extension, setup
+from setuptools.command.build_ext import build_ext
 
 here = pathlib.Path(__file__).resolve().parent
 root = here.parent.parent
@@ -29,8 +30,7 @@ library_sources = [
 
 core = Extension(
     "korean_numeral._core",
-    sources=[str(here / "korean_numeral" / "_core.cpp")]
-    + [str(src / name) for name in library_sources],
+    sources=["korean_numeral/_core.cpp"] + [str(src / name) for name in library_sources],
     include_dirs=[str(root / "include"), str(src), str(src / "utf8")],
     define_macros=[("KOREAN_NUMERAL_VERSION", f'"{version}"')],
     language="c++",
@@ -42,15 +42,35 @@ core = Extension(
         "-fno-exceptions",
         "-fno-rtti",
         "-fvisibility=hidden",
+        # Python's own flags ask for debugging information; a wheel needs none.
+        "-g0",
         "-Wall",
         "-Wextra",
         "-Wpedantic",
     ],
 )
 
+
+
+class build_library_ext(build_ext):
+    """build_ext, compiled anew each time (a build left in build/ would
+    otherwise be taken though a header of the library has changed since),
+    and naming only this folder's sources as the package's: the library's
+    lie outside it, where a source distribution cannot hold them."""
+
+    def finalize_options(self):
+        super().finalize_options()
+        self.force = True
+
+    def get_source_files(self):
+        return [name for name in super().get_source_files() if not pathlib.Path(name).is_absolute()]
+
+
 setup(
     version=version,
     packages=["korean_numeral"],
+    include_package_data=False,
     package_data={"korean_numeral": ["py.typed", "*.pyi"]},
     ext_modules=[core],
+    cmdclass={"build_ext": build_library_ext},
 )

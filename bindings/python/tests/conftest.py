@@ -2,11 +2,24 @@
 number a table's `written` field stands for, by the tests' own rules."""
 from __future__ import annotations
 
+import atexit
 import decimal
 import fractions
 import pathlib
+import shutil
+import tempfile
 
+import hypothesis
+import hypothesis.configuration
 import pytest
+
+# Nothing of Hypothesis's left in the tree (its cache of Unicode's tables
+# goes to a folder of its own), and the same examples on every run.
+_hypothesis_home = tempfile.mkdtemp(prefix="korean-numeral-hypothesis-")
+atexit.register(shutil.rmtree, _hypothesis_home, ignore_errors=True)
+hypothesis.configuration.set_hypothesis_home_dir(_hypothesis_home)
+hypothesis.settings.register_profile("tree", database=None, derandomize=True)
+hypothesis.settings.load_profile("tree")
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
 DATA = ROOT / "tests" / "data"
