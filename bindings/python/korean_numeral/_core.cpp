@@ -553,9 +553,10 @@ PyObject* items_of(const char* function, PyObject* iterable) {
   return PySequence_Fast(iterable, "an iterable of items");
 }
 
-// How many items a batch converts at a time without the GIL: their texts
-// and results stay in the caches.
-constexpr Py_ssize_t chunk_items = 1024;
+// How many items a batch converts at a time without the GIL: enough that
+// handing the GIL between threads costs little beside the work, few enough
+// that the texts and results stay in the caches.
+constexpr Py_ssize_t chunk_items = 8192;
 
 // Where a chunk's item is in the chunk's bytes, or that it is none.
 struct item_span {

@@ -56,13 +56,14 @@ def test_errors_as_pandas_to_numeric_takes_them(items, errors, expected):
 
 
 def test_a_numeral_error_names_its_item():
-    texts = ["삼"] * 5000 + ["세 원"] + ["사"] * 10
+    # Past the first of the batches that are converted at a time.
+    texts = ["삼"] * 10_000 + ["세 원"] + ["사"] * 10
     with pytest.raises(NumeralError) as caught:
         korean_numeral.parse_many(texts)
     error = caught.value
     assert (error.index, error.position, error.reason, error.text) == (
-        5000, 2, "counter_takes_sino", "세 원")
-    assert error.__notes__ == ["item 5000 of the batch"]
+        10_000, 2, "counter_takes_sino", "세 원")
+    assert error.__notes__ == ["item 10000 of the batch"]
 
 
 @pytest.mark.parametrize("errors", ["strict", None, 3])
@@ -88,7 +89,7 @@ def test_arguments_by_name():
 
 
 def test_batches_across_chunks_agree_with_one_at_a_time():
-    texts = [f"{n}만 {n % 7}천{'😀' if n % 3 == 0 else ''}" for n in range(1, 5000)]
+    texts = [f"{n}만 {n % 7}천{'😀' if n % 3 == 0 else ''}" for n in range(1, 30_000)]
     one_at_a_time = []
     for text in texts:
         try:
