@@ -5,16 +5,21 @@
     12310
     >>> korean_numeral.read('스무 살').counter
     '살'
+    >>> korean_numeral.format(3, counter='개')
+    '세 개'
 
 The strict reader: parse(), read(), parse_prefix() and parse_many(); the
 lenient evaluator, which skips what is no numeral: evaluate() and
-evaluate_float(). A text that is no number raises NumeralError, a
-ValueError whose message is the korean-numeral program's.
+evaluate_float(); the writer: format() and format_many(). A text that is
+no number raises NumeralError, a ValueError whose message is the
+korean-numeral program's.
 """
 from ._core import (
     __version__,
     evaluate,
     evaluate_float,
+    format,
+    format_many,
     parse,
     parse_many,
     parse_prefix,
@@ -28,6 +33,8 @@ __all__ = [
     "__version__",
     "evaluate",
     "evaluate_float",
+    "format",
+    "format_many",
     "parse",
     "parse_many",
     "parse_prefix",

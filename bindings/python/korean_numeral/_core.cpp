@@ -4,12 +4,14 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <system_error>
 
 #include "korean_numeral.h"
 
@@ -29,6 +31,8 @@ PyObject* native_name = nullptr;
 PyObject* sino_name = nullptr;
 PyObject* jjae_name = nullptr;
 PyObject* je_name = nullptr;
+PyObject* int_zero = nullptr;
+PyObject* int_one = nullptr;
 
 // By numeral_errc: the names NumeralError.reason gives.
 constexpr std::array<const char*, 24> reason_names = {
@@ -356,8 +360,16 @@ void raise_numeral_error(PyObject* text, const kn::number_result& r, Py_ssize_t 
   const std::string_view described = kn::describe(r.error);
   PyObject* const description =
       PyUnicode_DecodeUTF8(described.data(), static_cast<Py_ssize_t>(described.size()), nullptr);
-  if (position != nullptr && reason != nullptr && description != nullptr) {
-    PyObject* const args[] = {text, position, reason, description, Py_None,
+  // The form to write instead, where the error has one (세 원: 삼 원).
+  char better[kn::max_number_bytes];
+  const std::to_chars_result suggested = kn::suggest(better, better + sizeof better, r);
+  PyObject* const suggestion =
+      suggested.ec == std::errc{}
+          ? PyUnicode_DecodeUTF8(better, suggested.ptr - better, nullptr)
+          : Py_NewRef(Py_None);
+  if (position != nullptr && reason != nullptr && description != nullptr &&
+      suggestion != nullptr) {
+    PyObject* const args[] = {text, position, reason, description, suggestion,
                               index != nullptr ? index : Py_None};
     PyObject* const error = PyObject_Vectorcall(numeral_error_type, args, 6, nullptr);
     if (error != nullptr) {
@@ -368,6 +380,7 @@ void raise_numeral_error(PyObject* text, const kn::number_result& r, Py_ssize_t 
   Py_XDECREF(position);
   Py_XDECREF(reason);
   Py_XDECREF(description);
+  Py_XDECREF(suggestion);
 }
 
 // ---------------------------------------------------------------------------
@@ -675,6 +688,490 @@ PyObject* parse_many(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
 }
 
 // ---------------------------------------------------------------------------
+// Numerals for values.
+
+// How format() writes every value of a call.
+struct writing {
+  kn::numeral_style style = kn::numeral_style::hangul;
+  bool digits = false;  // with digits, as format_number_digits writes
+  // The counter and ordinal the call names, where it names them: they
+  // stand in for a Reading's own.
+  bool counter_given = false;
+  kn::counter_id counter = kn::no_counter;
+  bool ordinal_given = false;
+  kn::ordinal_form ordinal = kn::ordinal_form::none;
+};
+
+struct style_name {
+  const char* name;
+  kn::numeral_style style;
+  bool digits;
+};
+
+constexpr std::array<style_name, 7> style_names = {{
+    {"hangul", kn::numeral_style::hangul, false},
+    {"spaced", kn::numeral_style::spaced, false},
+    {"mixed", kn::numeral_style::mixed, false},
+    {"financial", kn::numeral_style::financial, false},
+    {"native", kn::numeral_style::native, false},
+    {"ordinal", kn::numeral_style::ordinal, false},
+    {"digits", kn::numeral_style::hangul, true},
+}};
+
+bool take_style(const char* function, PyObject* style, writing& w) {
+  if (style == nullptr) {
+    return true;
+  }
+  if (PyUnicode_Check(style)) {
+    for (const style_name& s : style_names) {
+      if (PyUnicode_CompareWithASCIIString(style, s.name) == 0) {
+        w.style = s.style;
+        w.digits = s.digits;
+        return true;
+      }
+    }
+  }
+  PyErr_Format(PyExc_ValueError,
+               "%s() style must be 'hangul', 'spaced', 'mixed', 'financial', 'native', "
+               "'ordinal' or 'digits', not %R",
+               function, style);
+  return false;
+}
+
+// The counter that `word` names in the sense that takes `system` (null or
+// None for the word's first sense).
+bool counter_of(const char* function, PyObject* word, PyObject* system, kn::counter_id& id) {
+  if (!PyUnicode_Check(word)) {
+    PyErr_Format(PyExc_TypeError, "%s() counter must be a str, not %.100s", function,
+                 Py_TYPE(word)->tp_name);
+    return false;
+  }
+  Py_ssize_t size = 0;
+  const char* const bytes = PyUnicode_AsUTF8AndSize(word, &size);
+  if (bytes == nullptr) {
+    return false;
+  }
+  const std::string_view name(bytes, static_cast<std::size_t>(size));
+  id = kn::find_counter(name);
+  if (id == kn::no_counter) {
+    PyErr_Format(PyExc_ValueError, "%s() knows no counter %R", function, word);
+    return false;
+  }
+  if (system == nullptr || system == Py_None) {
+    return true;
+  }
+  const bool native = PyUnicode_Check(system) && PyUnicode_CompareWithASCIIString(system, "native") == 0;
+  const bool sino = PyUnicode_Check(system) && PyUnicode_CompareWithASCIIString(system, "sino") == 0;
+  if (!native && !sino) {
+    PyErr_Format(PyExc_ValueError, "%s() counter_system must be 'sino' or 'native', not %R",
+                 function, system);
+    return false;
+  }
+  const kn::numeral_system wanted = native ? kn::numeral_system::native : kn::numeral_system::sino;
+  // The senses of a word stand together, the usual first.
+  for (kn::counter_id sense = id; kn::counter_word(sense) == name; ++sense) {
+    if (kn::counter_system(sense) == wanted) {
+      id = sense;
+      return true;
+    }
+  }
+  PyErr_Format(PyExc_ValueError, "%s() knows no sense of the counter %R that takes %s numerals",
+               function, word, native ? "native" : "Sino");
+  return false;
+}
+
+bool ordinal_of(const char* function, PyObject* ordinal, kn::ordinal_form& form) {
+  if (ordinal == Py_None) {
+    form = kn::ordinal_form::none;
+    return true;
+  }
+  if (PyUnicode_Check(ordinal)) {
+    if (PyUnicode_CompareWithASCIIString(ordinal, "jjae") == 0) {
+      form = kn::ordinal_form::jjae;
+      return true;
+    }
+    if (PyUnicode_CompareWithASCIIString(ordinal, "je") == 0) {
+      form = kn::ordinal_form::je;
+      return true;
+    }
+  }
+  PyErr_Format(PyExc_ValueError, "%s() ordinal must be 'jjae', 'je' or None, not %R", function,
+               ordinal);
+  return false;
+}
+
+bool take_writing(const char* function, PyObject* style, PyObject* counter, PyObject* system,
+                  PyObject* ordinal, writing& w) {
+  if (!take_style(function, style, w)) {
+    return false;
+  }
+  if (counter != nullptr && counter != Py_None) {
+    w.counter_given = true;
+    if (!counter_of(function, counter, system, w.counter)) {
+      return false;
+    }
+  } else if (system != nullptr && system != Py_None) {
+    PyErr_Format(PyExc_ValueError, "%s() counter_system is the sense of a counter: name one",
+                 function);
+    return false;
+  }
+  if (ordinal != nullptr && ordinal != Py_None) {
+    w.ordinal_given = true;
+    return ordinal_of(function, ordinal, w.ordinal);
+  }
+  return true;
+}
+
+void raise_too_large(const char* function, PyObject* value) {
+  PyErr_Format(PyExc_ValueError, "%s() writes numbers whose parts are below 10^24, not %R",
+               function, value);
+}
+
+// The non-negative int `n` as a whole number below 10^24.
+bool whole_of(const char* function, PyObject* n, kn::whole_number& w) {
+  const unsigned long long low = PyLong_AsUnsignedLongLong(n);
+  if (low == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+    if (!PyErr_ExceptionMatches(PyExc_OverflowError)) {
+      return false;
+    }
+    PyErr_Clear();
+    PyObject* const sixty_four = PyLong_FromLong(64);
+    PyObject* const high = sixty_four != nullptr ? PyNumber_Rshift(n, sixty_four) : nullptr;
+    Py_XDECREF(sixty_four);
+    if (high == nullptr) {
+      return false;
+    }
+    const unsigned long long high_half = PyLong_AsUnsignedLongLong(high);
+    Py_DECREF(high);
+    if (high_half == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+      PyErr_Clear();
+      raise_too_large(function, n);
+      return false;
+    }
+    w = kn::whole_number::from_halves(high_half, PyLong_AsUnsignedLongLongMask(n));
+  } else {
+    w = kn::whole_number(low);
+  }
+  if (w >= kn::numeral_limit) {
+    raise_too_large(function, n);
+    return false;
+  }
+  return true;
+}
+
+bool int_value_of(const char* function, PyObject* x, kn::numeral_value& v) {
+  int overflow = 0;
+  const long long small = PyLong_AsLongLongAndOverflow(x, &overflow);
+  if (overflow == 0) {
+    if (small == -1 && PyErr_Occurred()) {
+      return false;
+    }
+    v.negative = small < 0;
+    // The magnitude, without overflow at LLONG_MIN.
+    v.whole = kn::whole_number(small < 0 ? 0 - static_cast<unsigned long long>(small)
+                                         : static_cast<unsigned long long>(small));
+    if (v.whole >= kn::numeral_limit) {
+      raise_too_large(function, x);
+      return false;
+    }
+    return true;
+  }
+  v.negative = overflow < 0;
+  PyObject* const magnitude = PyNumber_Absolute(x);
+  if (magnitude == nullptr) {
+    return false;
+  }
+  const bool ok = whole_of(function, magnitude, v.whole);
+  Py_DECREF(magnitude);
+  return ok;
+}
+
+// A Decimal as written: its sign, its digits before the point and each
+// digit after it (Decimal('1.30') is 일 점 삼영).
+bool decimal_value_of(const char* function, PyObject* x, kn::numeral_value& v) {
+  PyObject* const parts = PyObject_CallMethod(x, "as_tuple", nullptr);
+  if (parts == nullptr) {
+    return false;
+  }
+  bool ok = false;
+  PyObject* const sign = PyTuple_GetItem(parts, 0);
+  PyObject* const digits = PyTuple_GetItem(parts, 1);
+  PyObject* const exponent = PyTuple_GetItem(parts, 2);
+  if (sign != nullptr && digits != nullptr && exponent != nullptr) {
+    if (!PyLong_Check(exponent)) {
+      PyErr_Format(PyExc_ValueError, "%s() writes finite numbers, not %R", function, x);
+    } else {
+      const Py_ssize_t count = PyTuple_GET_SIZE(digits);
+      const Py_ssize_t shift = PyLong_AsSsize_t(exponent);
+      const Py_ssize_t after_point = shift < 0 ? -shift : 0;
+      const Py_ssize_t before_point = count + shift;
+      // At most 24 digits before the point (but for leading zeros, which a
+      // Decimal has only in 0), and the formatter's most after it.
+      if (after_point > static_cast<Py_ssize_t>(kn::max_fraction_digits)) {
+        PyErr_Format(PyExc_ValueError, "%s() writes at most %zu digits after the point, not %R",
+                     function, kn::max_fraction_digits, x);
+      } else if (before_point > 24 && !(count == 1 && PyLong_AsLong(PyTuple_GET_ITEM(digits, 0)) == 0)) {
+        raise_too_large(function, x);
+      } else {
+        // The digits in order, zeros added where the exponent puts the
+        // point beyond them.
+        char whole[25] = {'0'};
+        std::size_t whole_length = 1;
+        if (before_point > 0 && count > 0) {
+          whole_length = 0;
+          for (Py_ssize_t i = 0; i < before_point; ++i) {
+            const long d = i < count ? PyLong_AsLong(PyTuple_GET_ITEM(digits, i)) : 0;
+            whole[whole_length++] = static_cast<char>('0' + d);
+          }
+        }
+        static_cast<void>(kn::from_chars(whole, whole + whole_length, v.whole));
+        v.negative = PyLong_AsLong(sign) != 0;
+        if (after_point > 0) {
+          v.kind = kn::number_kind::decimal;
+          for (Py_ssize_t i = 0; i < after_point; ++i) {
+            const Py_ssize_t at = before_point + i;
+            const long d = at >= 0 ? PyLong_AsLong(PyTuple_GET_ITEM(digits, at)) : 0;
+            v.fraction[i] = static_cast<char>('0' + d);
+          }
+          v.fraction_digits = static_cast<std::uint8_t>(after_point);
+        }
+        ok = !PyErr_Occurred();
+      }
+    }
+  }
+  Py_DECREF(parts);
+  return ok;
+}
+
+// A Fraction as a fraction, or a mixed number where it is more than 1: 7/3
+// is 이와 삼분의 일. One of denominator 1 is a whole number.
+bool fraction_value_of(const char* function, PyObject* x, kn::numeral_value& v) {
+  PyObject* const numerator = PyObject_GetAttrString(x, "numerator");
+  PyObject* const denominator = PyObject_GetAttrString(x, "denominator");
+  PyObject* magnitude = nullptr;
+  PyObject* parts = nullptr;
+  bool ok = false;
+  if (numerator != nullptr && denominator != nullptr && PyLong_Check(numerator) &&
+      PyLong_Check(denominator)) {
+    const int is_one = PyObject_RichCompareBool(denominator, int_one, Py_EQ);
+    if (is_one == 1) {
+      ok = int_value_of(function, numerator, v);
+    } else if (is_one == 0 && (magnitude = PyNumber_Absolute(numerator)) != nullptr &&
+               (parts = PyNumber_Divmod(magnitude, denominator)) != nullptr) {
+      v.kind = kn::number_kind::fraction;
+      v.negative = PyObject_RichCompareBool(numerator, int_zero, Py_LT) == 1;
+      ok = whole_of(function, PyTuple_GET_ITEM(parts, 0), v.whole) &&
+           whole_of(function, PyTuple_GET_ITEM(parts, 1), v.numerator) &&
+           whole_of(function, denominator, v.denominator);
+    }
+  } else if (!PyErr_Occurred()) {
+    PyErr_Format(PyExc_TypeError, "%s() takes a Fraction of ints, not %R", function, x);
+  }
+  Py_XDECREF(numerator);
+  Py_XDECREF(denominator);
+  Py_XDECREF(magnitude);
+  Py_XDECREF(parts);
+  return ok;
+}
+
+
+// A str of digits as the reader takes them: 12310, -5, 3.14, 1/3, 2 1/3,
+// 1,234,567.
+bool digits_value_of(const char* function, PyObject* x, kn::numeral_value& v) {
+  utf8_text utf8;
+  if (!utf8.read(function, x)) {
+    return false;
+  }
+  const bool digits_only = std::ranges::all_of(utf8.view(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == '/' ||
+           c == ' ';
+  });
+  const kn::number_result r = kn::parse_number_utf8(utf8.view());
+  if (!digits_only || !r) {
+    PyErr_Format(PyExc_ValueError,
+                 "%s() takes a str of digits, such as '12310', '-5', '3.14' or '2 1/3', not %R",
+                 function, x);
+    return false;
+  }
+  v = r.value;
+  return true;
+}
+
+bool number_of(const char* function, PyObject* x, const writing& w, kn::numeral_value& v);
+
+// A Reading: its value, counter and ordinal.
+bool reading_value_of(const char* function, PyObject* x, const writing& w,
+                      kn::numeral_value& v) {
+  PyObject* const value = PyObject_GetAttrString(x, "value");
+  PyObject* const counter = PyObject_GetAttrString(x, "counter");
+  PyObject* const system = PyObject_GetAttrString(x, "counter_system");
+  PyObject* const ordinal = PyObject_GetAttrString(x, "ordinal");
+  bool ok = false;
+  if (value != nullptr && counter != nullptr && system != nullptr && ordinal != nullptr &&
+      !PyObject_TypeCheck(value, reinterpret_cast<PyTypeObject*>(reading_type)) &&
+      number_of(function, value, w, v)) {
+    ok = (w.counter_given || counter == Py_None || counter_of(function, counter, system, v.counter)) &&
+         (w.ordinal_given || ordinal_of(function, ordinal, v.ordinal));
+  }
+  Py_XDECREF(value);
+  Py_XDECREF(counter);
+  Py_XDECREF(system);
+  Py_XDECREF(ordinal);
+  return ok;
+}
+
+// The number of a value that format() takes, with the call's counter and
+// ordinal: an int, a Decimal, a Fraction, a str of digits or a Reading.
+bool number_of(const char* function, PyObject* x, const writing& w, kn::numeral_value& v) {
+  v = kn::numeral_value{};
+  bool ok = false;
+  if (PyLong_CheckExact(x) || (PyLong_Check(x) && !PyBool_Check(x))) {
+    ok = int_value_of(function, x, v);
+  } else if (PyObject_TypeCheck(x, reinterpret_cast<PyTypeObject*>(decimal_type))) {
+    ok = decimal_value_of(function, x, v);
+  } else if (PyObject_TypeCheck(x, reinterpret_cast<PyTypeObject*>(fraction_type))) {
+    ok = fraction_value_of(function, x, v);
+  } else if (PyUnicode_Check(x)) {
+    ok = digits_value_of(function, x, v);
+  } else if (PyObject_TypeCheck(x, reinterpret_cast<PyTypeObject*>(reading_type))) {
+    ok = reading_value_of(function, x, w, v);
+  } else {
+    PyErr_Format(PyExc_TypeError,
+                 "%s() takes an int, a Decimal, a Fraction, a str of digits or a Reading, not "
+                 "%.100s",
+                 function, Py_TYPE(x)->tp_name);
+  }
+  if (w.counter_given) {
+    v.counter = w.counter;
+  }
+  if (w.ordinal_given) {
+    v.ordinal = w.ordinal;
+  }
+  return ok;
+}
+
+// Writes `v` at out, which has room for max_number_bytes.
+std::to_chars_result write_number(char* out, const kn::numeral_value& v, const writing& w) {
+  return w.digits ? kn::format_number_digits(out, out + kn::max_number_bytes, v)
+                  : kn::format_number(out, out + kn::max_number_bytes, v, w.style);
+}
+
+// The str of what write_number wrote, or the error it gave, for `x`.
+PyObject* str_of(const char* function, PyObject* x, const char* out, std::to_chars_result r) {
+  if (r.ec != std::errc{}) {
+    PyErr_Format(PyExc_ValueError, "%s() cannot write %R so", function, x);
+    return nullptr;
+  }
+  return PyUnicode_DecodeUTF8(out, r.ptr - out, nullptr);
+}
+
+constexpr std::array<const char*, 5> format_names = {"value", "style", "counter",
+                                                     "counter_system", "ordinal"};
+
+PyObject* format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  std::array<PyObject*, 5> slots = {};
+  writing w;
+  kn::numeral_value v;
+  if (!take_arguments("format", args, nargs, kwnames, format_names, 3, 1, slots) ||
+      !take_writing("format", slots[1], slots[2], slots[3], slots[4], w) ||
+      !number_of("format", slots[0], w, v)) {
+    return nullptr;
+  }
+  char out[kn::max_number_bytes];
+  return str_of("format", slots[0], out, write_number(out, v, w));
+}
+
+// Adds to the exception being raised a note of the batch's item it is for.
+void note_item(Py_ssize_t index) {
+  PyObject* type = nullptr;
+  PyObject* value = nullptr;
+  PyObject* traceback = nullptr;
+  PyErr_Fetch(&type, &value, &traceback);
+  PyErr_NormalizeException(&type, &value, &traceback);
+  PyObject* const note = PyUnicode_FromFormat("item %zd of the batch", index);
+  PyObject* const added =
+      note != nullptr && value != nullptr ? PyObject_CallMethod(value, "add_note", "O", note) : nullptr;
+  Py_XDECREF(note);
+  Py_XDECREF(added);
+  PyErr_Clear();
+  PyErr_Restore(type, value, traceback);
+}
+
+PyObject* format_many(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  std::array<PyObject*, 5> slots = {};
+  writing w;
+  if (!take_arguments("format_many", args, nargs, kwnames, format_names, 3, 1, slots) ||
+      !take_writing("format_many", slots[1], slots[2], slots[3], slots[4], w)) {
+    return nullptr;
+  }
+  PyObject* const items = items_of("format_many", slots[0]);
+  if (items == nullptr) {
+    return nullptr;
+  }
+  const Py_ssize_t count = PySequence_Fast_GET_SIZE(items);
+  PyObject** const item = PySequence_Fast_ITEMS(items);
+  PyObject* texts = PyList_New(count);
+  const std::size_t chunk = static_cast<std::size_t>(count < chunk_items ? count : chunk_items);
+  auto* const numbers =
+      static_cast<kn::numeral_value*>(PyMem_RawMalloc(chunk * sizeof(kn::numeral_value) + 1));
+  // Where each number's text ends in `bytes`; 0 before the first, and a
+  // missing value's text is empty.
+  auto* const ends = static_cast<std::to_chars_result*>(
+      PyMem_RawMalloc(chunk * sizeof(std::to_chars_result) + 1));
+  auto* const missing = static_cast<bool*>(PyMem_RawMalloc(chunk + 1));
+  auto* const bytes = static_cast<char*>(PyMem_RawMalloc(chunk * kn::max_number_bytes + 1));
+  if (texts == nullptr || numbers == nullptr || ends == nullptr || missing == nullptr ||
+      bytes == nullptr) {
+    if (texts != nullptr) {
+      PyErr_NoMemory();
+    }
+    Py_CLEAR(texts);
+  }
+  for (Py_ssize_t first = 0; texts != nullptr && first < count; first += chunk_items) {
+    const Py_ssize_t n = count - first < chunk_items ? count - first : chunk_items;
+    for (Py_ssize_t i = 0; i < n; ++i) {
+      PyObject* const x = item[first + i];
+      missing[i] = is_missing(x);
+      if (!missing[i] && !number_of("format_many", x, w, numbers[i])) {
+        note_item(first + i);
+        Py_CLEAR(texts);
+        break;
+      }
+    }
+    if (texts == nullptr) {
+      break;
+    }
+    Py_BEGIN_ALLOW_THREADS
+    for (Py_ssize_t i = 0; i < n; ++i) {
+      char* const out = bytes + static_cast<std::size_t>(i) * kn::max_number_bytes;
+      ends[i] = missing[i] ? std::to_chars_result{out, std::errc{}} : write_number(out, numbers[i], w);
+    }
+    Py_END_ALLOW_THREADS
+    for (Py_ssize_t i = 0; i < n; ++i) {
+      PyObject* text = Py_None;
+      if (missing[i]) {
+        Py_INCREF(text);
+      } else {
+        text = str_of("format_many", item[first + i],
+                      bytes + static_cast<std::size_t>(i) * kn::max_number_bytes, ends[i]);
+        if (text == nullptr) {
+          note_item(first + i);
+          Py_CLEAR(texts);
+          break;
+        }
+      }
+      PyList_SET_ITEM(texts, first + i, text);
+    }
+  }
+  PyMem_RawFree(numbers);
+  PyMem_RawFree(ends);
+  PyMem_RawFree(missing);
+  PyMem_RawFree(bytes);
+  Py_DECREF(items);
+  return texts;
+}
+
+// ---------------------------------------------------------------------------
 // The module.
 
 constexpr char parse_doc[] =
@@ -731,6 +1228,32 @@ constexpr char parse_many_doc[] =
     "'coerce' gives None for them; 'ignore' gives the items as they were,\n"
     "all of them, where any is no number.\n";
 
+constexpr char format_doc[] =
+    "format($module, value, style='hangul', counter=None, *, counter_system=None, ordinal=None)\n"
+    "--\n\n"
+    "The numeral for `value` as Korean speaks it: an int, a decimal.Decimal\n"
+    "(each digit after the point as given), a fractions.Fraction (7/3 as a\n"
+    "mixed number), a str of digits ('12310', '-5', '3.14', '2 1/3') or a\n"
+    "Reading (with its counter and ordinal), every part below 10^24.\n\n"
+    "`style` is 'hangul' (만이천삼백십), 'spaced' (만 이천삼백십), 'mixed'\n"
+    "(1만 2310), 'financial' (일만이천삼백일십), 'native' (스물다섯, 백스물셋),\n"
+    "'ordinal' (첫째, 열두째) or 'digits' (3개, 제3장). A `counter` is written\n"
+    "in its system and form (세 개, 스무 살, 이십 세, 첫 번째); `counter_system`\n"
+    "('sino' or 'native') picks the sense of a word that has two (삼 분, 세\n"
+    "분), and `ordinal` 'je' writes the prefix 제 (제삼 장), 'jjae' the\n"
+    "suffix 째. Raises ValueError for a value out of range or a counter the\n"
+    "library does not know.\n\n"
+    "    >>> format(3, counter='개')\n"
+    "    '세 개'\n"
+    "    >>> format(12310, 'spaced')\n"
+    "    '만 이천삼백십'\n";
+
+constexpr char format_many_doc[] =
+    "format_many($module, values, style='hangul', counter=None, *, counter_system=None, "
+    "ordinal=None)\n--\n\n"
+    "format() of each value of an iterable, as a list, written without the\n"
+    "GIL. None and float NaN give None.\n";
+
 PyMethodDef methods[] = {
     {"parse", parse, METH_O, parse_doc},
     {"read", read, METH_O, read_doc},
@@ -740,6 +1263,10 @@ PyMethodDef methods[] = {
     {"evaluate_float", evaluate_float, METH_O, evaluate_float_doc},
     {"parse_many", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(parse_many)),
      METH_FASTCALL | METH_KEYWORDS, parse_many_doc},
+    {"format", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(format)),
+     METH_FASTCALL | METH_KEYWORDS, format_doc},
+    {"format_many", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(format_many)),
+     METH_FASTCALL | METH_KEYWORDS, format_many_doc},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -774,9 +1301,11 @@ bool take_types() {
   sino_name = PyUnicode_InternFromString("sino");
   jjae_name = PyUnicode_InternFromString("jjae");
   je_name = PyUnicode_InternFromString("je");
+  int_zero = PyLong_FromLong(0);
+  int_one = PyLong_FromLong(1);
   if (numeral_error_type == nullptr || reading_type == nullptr || decimal_type == nullptr ||
       fraction_type == nullptr || native_name == nullptr || sino_name == nullptr ||
-      jjae_name == nullptr || je_name == nullptr) {
+      jjae_name == nullptr || je_name == nullptr || int_zero == nullptr || int_one == nullptr) {
     return false;
   }
   const std::size_t count = kn::counter_count();
