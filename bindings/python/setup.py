@@ -17,16 +17,13 @@ version = re.search(
     (root / "CMakeLists.txt").read_text(encoding="utf-8"),
 ).group(1)
 
-# The library's sources but its std::string results, which the module does
-# not use: everything it links is then built without exceptions or RTTI.
-library_sources = [
-    "arith/whole_number.cpp",
-    "evaluate/evaluate_numeral.cpp",
-    "evaluate/evaluate_numeral_exact.cpp",
-    "format/format_numeral.cpp",
-    "lexicon/counters.cpp",
-    "parse/parse_numeral.cpp",
-]
+# The library's sources, as src/CMakeLists.txt lists them, but its
+# std::string results, which the module does not use: everything it links
+# is then built without exceptions or RTTI.
+listed = re.search(
+    r"set\(library_sources\s+([^)]*)\)", (src / "CMakeLists.txt").read_text(encoding="utf-8")
+).group(1)
+library_sources = [name for name in listed.split() if not name.endswith("_string.cpp")]
 
 core = Extension(
     "korean_numeral._core",
@@ -47,7 +44,11 @@ core = Extension(
         "-Wall",
         "-Wextra",
         "-Wpedantic",
+        # What the module does not call is left out of it.
+        "-ffunction-sections",
+        "-fdata-sections",
     ],
+    extra_link_args=["-Wl,--gc-sections"],
 )
 
 
