@@ -9,6 +9,7 @@
 
 #include "korean_numeral.h"
 #include "lexicon/counters.h"
+#include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
 #include "parse/native_reader.h"
 #include "scan/text_scanner.h"
@@ -93,7 +94,7 @@ bool has_ascii_digit(const char* first, const char* last) noexcept {
 }
 
 inline constexpr std::string_view below_zero_word = "영하";
-inline constexpr std::string_view minus_words[] = {"마이너스", "플러스"};
+inline constexpr std::string_view minus_words[] = {minus_word, plus_word};
 inline constexpr std::string_view phone_joint = "에";
 
 class scanner {
@@ -103,27 +104,47 @@ class scanner {
   // The next number at or after `from`.
   bool next(const char* from, text_part& out) const noexcept {
     const char* p = from;
+    bool in_word = is_word_character(character_before(first_, p));
     while (p < last_) {
-      const char32_t before = character_before(first_, p);
       const decoded_char c = decode_utf8(p, last_);
-      if (!is_word_character(before) && try_at(p, c.value, out)) {
+      const bool word = is_word_character(c.value);
+      if (!in_word && may_start_number(p, c) && try_at(p, c.value, out)) {
         return true;
       }
-      // On to the next place a number may start: past this word.
-      if (is_word_character(c.value)) {
-        p += c.length;
-        while (p < last_) {
-          const decoded_char d = decode_utf8(p, last_);
-          if (!is_word_character(d.value)) {
-            break;
-          }
-          p += d.length;
-        }
-      } else {
-        p += c.length;
-      }
+      in_word = word;
+      p += c.length;
     }
     return false;
+  }
+
+  // A cheap look at the first two characters: most words of prose are
+  // passed over here.
+  bool may_start_number(const char* p, const decoded_char& c) const noexcept {
+    if (c.value < 0x80) {
+      return (c.value >= U'0' && c.value <= U'9') || c.value == U'-' || c.value == U'+' ||
+             c.value == U'$';
+    }
+    if (c.value < 0xAC00 || c.value > 0xD7A3) {
+      return true;  // fullwidth digits, currency signs: the full look decides
+    }
+    if (!number_starts.has(c.value)) {
+      return false;
+    }
+    const char32_t second = character_at(p + c.length, last_);
+    if (is_word_character(second) && second >= 0xAC00 && !number_continuations.has(second)) {
+      return false;
+    }
+    for (const char* q = p + c.length; q < last_;) {
+      const decoded_char d = decode_utf8(q, last_);
+      if (!is_word_character(d.value)) {
+        break;
+      }
+      if (d.value >= 0xAC00 && d.value <= 0xD7A3 && !number_alphabet.has(d.value)) {
+        return false;
+      }
+      q += d.length;
+    }
+    return true;
   }
 
  private:
@@ -131,10 +152,12 @@ class scanner {
     if (is_digit_character(c) || c == U'-' || c == U'+') {
       return written_at(p, out);
     }
-    for (const unit_entry& u : units) {
-      if (u.before && starts_with(p, last_, u.symbol) &&
-          is_digit_character(character_at(p + u.symbol.size(), last_))) {
-        return written_at(p, out);
+    if (c == U'$' || (c >= 0x80 && (c < 0xAC00 || c > 0xD7A3))) {
+      for (const unit_entry& u : units) {
+        if (u.before && starts_with(p, last_, u.symbol) &&
+            is_digit_character(character_at(p + u.symbol.size(), last_))) {
+          return written_at(p, out);
+        }
       }
     }
     if (c == U'제' && is_digit_character(character_at(p + 3, last_))) {
@@ -609,7 +632,7 @@ void put_myriads(writer& out, whole_number value) noexcept {
 }
 
 // A spoken number with digits, as news writes it.
-void write_digits(writer& out, const numeral_value& v, std::string_view text) noexcept {
+void write_digits(writer& out, const numeral_value& v) noexcept {
   if (v.ordinal == ordinal_form::je) {
     out.put("제");
   }
@@ -647,11 +670,8 @@ void write_digits(writer& out, const numeral_value& v, std::string_view text) no
     if (spaced_counter) {
       out.put(" ");
     }
-    if (c != nullptr && !c->symbol.empty()) {
-      out.put(c->symbol);
-    } else {
-      out.put(text.substr(v.counter_offset, v.counter_length));
-    }
+    // The counter's own word: a month's name (유월) holds it with more.
+    out.put(c != nullptr && !c->symbol.empty() ? c->symbol : counter_word(v.counter));
   }
 }
 
@@ -744,7 +764,7 @@ void write_written(writer& out, const text_part& part) noexcept {
     out.put(" ");
     v.negative = false;
   }
-  write_digits(out, v, std::string_view(part.start, static_cast<std::size_t>(part.end - part.start)));
+  write_digits(out, v);
 }
 
 // Copies the text, each number of the kind `spoken` rewritten by `rewrite`.

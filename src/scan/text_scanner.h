@@ -7,12 +7,16 @@
 // as it is.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "korean_numeral.h"
 #include "lexicon/counters.h"
+#include "lexicon/native_words.h"
+#include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
 #include "parse/native_reader.h"
 #include "scan/units.h"
@@ -38,6 +42,110 @@ inline constexpr std::string_view particles[] = {
     "이고", "이다", "이었", "입니", "이에", "이요", "짜리", "동안", "마다", "처럼", "보다",
     "밖에", "가량", "이", "가", "을", "를", "은", "는", "에", "의", "도", "만", "과", "와",
     "로", "씩", "쯤", "께", "간", "뿐", "나", "라", "요", "여", "경", "째", "대", "인", "엔"};
+
+// A set of Hangul syllables, one bit each.
+class syllable_set {
+ public:
+  constexpr void add(char32_t c) noexcept {
+    if (c >= hangul_first && c < hangul_first + hangul_count) {
+      bits_[(c - hangul_first) / 64] |= std::uint64_t{1} << ((c - hangul_first) % 64);
+    }
+  }
+  // The syllables of the UTF-8 `word`, or only its first.
+  constexpr void add_syllables(std::string_view word, bool first_only) noexcept {
+    for (std::size_t i = 0; i + 3 <= word.size(); i += 3) {
+      add(((static_cast<char32_t>(static_cast<unsigned char>(word[i])) & 0x0F) << 12) |
+          ((static_cast<char32_t>(static_cast<unsigned char>(word[i + 1])) & 0x3F) << 6) |
+          (static_cast<char32_t>(static_cast<unsigned char>(word[i + 2])) & 0x3F));
+      if (first_only) {
+        break;
+      }
+    }
+  }
+  [[nodiscard]] constexpr bool has(char32_t c) const noexcept {
+    return c >= hangul_first && c < hangul_first + hangul_count &&
+           (bits_[(c - hangul_first) / 64] >> ((c - hangul_first) % 64) & 1) != 0;
+  }
+
+ private:
+  static constexpr char32_t hangul_first = 0xAC00;
+  static constexpr std::size_t hangul_count = 11172;
+  std::uint64_t bits_[(hangul_count + 63) / 64] = {};
+};
+
+// The syllables a spoken number may begin with: the Sino digits and
+// units, the native words' first syllables, and 제, 마이너스, 플러스, 영하,
+// 유월, 시월. A word that begins otherwise is passed over at once.
+constexpr syllable_set make_number_starts() noexcept {
+  syllable_set set;
+  for (const std::u32string_view chars : {digit_chars, small_unit_chars, large_unit_chars}) {
+    for (const char32_t c : chars) {
+      set.add(c);
+    }
+  }
+  set.add(zero_word);
+  for (const native_one_forms& f : native_ones) {
+    for (const std::string_view w : {f.cardinal, f.attributive, f.ordinal_alone}) {
+      set.add_syllables(w, true);
+    }
+  }
+  for (const native_ten_forms& f : native_tens) {
+    set.add_syllables(f.cardinal, true);
+    set.add_syllables(f.attributive, true);
+  }
+  for (const std::string_view w : {three_seo, four_neo, three_seok, four_neok, je_word, minus_word,
+                                   plus_word, six_before_month, ten_before_month}) {
+    set.add_syllables(w, true);
+  }
+  return set;
+}
+
+// The syllables that may follow a number's first syllable within its word:
+// more of a numeral, a counter's or a particle's first syllable, 점, 분의,
+// 와 and 과, 째. A word whose second syllable is none of them is no number.
+constexpr syllable_set make_number_continuations() noexcept {
+  syllable_set set = make_number_starts();
+  for (const native_one_forms& f : native_ones) {
+    for (const std::string_view w : {f.cardinal, f.attributive, f.ordinal_alone, f.ordinal_after_tens}) {
+      set.add_syllables(w, false);
+    }
+  }
+  for (const native_ten_forms& f : native_tens) {
+    set.add_syllables(f.cardinal, false);
+    set.add_syllables(f.attributive, false);
+  }
+  for (const counter_entry& c : counters) {
+    set.add_syllables(c.word, true);
+  }
+  for (const std::string_view w : particles) {
+    set.add_syllables(w, true);
+  }
+  for (const std::string_view w : {minus_word, plus_word, point_word, fraction_word, and_after_vowel,
+                                   and_after_consonant, ordinal_suffix, native_ones[1].cardinal,
+                                   std::string_view("에")}) {
+    set.add_syllables(w, false);
+  }
+  return set;
+}
+
+// Every syllable a number's first word can hold: a number ends its word or
+// is followed by particles, so a word with any other syllable is none.
+constexpr syllable_set make_number_alphabet() noexcept {
+  syllable_set set = make_number_continuations();
+  for (const counter_entry& c : counters) {
+    set.add_syllables(c.word, false);
+  }
+  for (const std::string_view w : particles) {
+    set.add_syllables(w, false);
+  }
+  set.add_syllables("영하", false);
+  set.add_syllables("월", false);
+  return set;
+}
+
+inline constexpr syllable_set number_starts = make_number_starts();
+inline constexpr syllable_set number_alphabet = make_number_alphabet();
+inline constexpr syllable_set number_continuations = make_number_continuations();
 
 // A number found, as the scanner keeps it.
 struct text_part {
@@ -109,14 +217,26 @@ inline constexpr counter_class counter_classes[] = {
 // The class of a counter; none for the counters a spoken number in text is
 // not taken with at all (손, 말, 발, 돈, 배, 해, 달, 점, 주, 차, 위, 등, 인 …:
 // everyday nouns more often than counters).
-inline const counter_class* class_of(counter_id counter) noexcept {
-  const std::string_view word = counter_word(counter);
-  for (const counter_class& c : counter_classes) {
-    if (c.word == word) {
-      return &c;
+inline constexpr auto counter_class_index = [] {
+  constexpr std::uint8_t none = 0xFF;
+  std::array<std::uint8_t, counters.size()> index{};
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    index[i] = none;
+    for (std::size_t k = 0; k < std::size(counter_classes); ++k) {
+      if (counter_classes[k].word == counters[i].word) {
+        index[i] = static_cast<std::uint8_t>(k);
+      }
     }
   }
-  return nullptr;
+  return index;
+}();
+
+constexpr const counter_class* class_of(counter_id counter) noexcept {
+  if (counter == no_counter || counter > counters.size()) {
+    return nullptr;
+  }
+  const std::uint8_t k = counter_class_index[counter - 1];
+  return k < std::size(counter_classes) ? &counter_classes[k] : nullptr;
 }
 
 }  // namespace korean_numeral::detail
