@@ -81,6 +81,16 @@ def written_reading(written: str) -> tuple[object, str | None, str | None]:
     return value, counter, ordinal
 
 
+def digits_form(value: object) -> str:
+    """How a table's `value` field writes a Python number: -5, 3.14, 1/3,
+    2 1/3."""
+    if isinstance(value, fractions.Fraction) and value.denominator != 1:
+        sign = "-" if value < 0 else ""
+        whole, numerator = divmod(abs(value.numerator), value.denominator)
+        return f"{sign}{f'{whole} ' if whole else ''}{numerator}/{value.denominator}"
+    return str(value)
+
+
 @pytest.fixture(scope="session")
 def read_forms() -> list[list[str]]:
     rows = table("read_forms.tsv")
@@ -92,4 +102,18 @@ def read_forms() -> list[list[str]]:
 def read_errors() -> list[list[str]]:
     rows = table("read_errors.tsv")
     assert len(rows) > 20
+    return rows
+
+
+@pytest.fixture(scope="session")
+def numbers() -> list[list[str]]:
+    rows = table("numbers.tsv")
+    assert len(rows) > 100
+    return rows
+
+
+@pytest.fixture(scope="session")
+def numerals() -> list[list[str]]:
+    rows = table("numerals.tsv")
+    assert len(rows) > 50
     return rows

@@ -14,7 +14,7 @@ STUB = pathlib.Path(korean_numeral.__file__).with_name("__init__.pyi")
 
 def test_the_version_is_the_librarys():
     cmake = (ROOT / "CMakeLists.txt").read_text(encoding="utf-8")
-    assert korean_numeral.__version__ == re.search(r"VERSION\s+([0-9.]+)", cmake).group(1)
+    assert korean_numeral.__version__ == re.search(r"project\(korean_numeral\s+VERSION\s+([0-9.]+)", cmake).group(1)
 
 
 def stub_functions():
