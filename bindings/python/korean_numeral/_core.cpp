@@ -106,7 +106,7 @@ class byte_buffer {
   [[nodiscard]] char* data() noexcept { return data_; }
   [[nodiscard]] std::size_t size() const noexcept { return size_; }
   [[nodiscard]] char* end() noexcept { return data_ + size_; }
-  void set_end(char* end) noexcept { size_ = static_cast<std::size_t>(end - data_); }
+  void set_end(const char* end) noexcept { size_ = static_cast<std::size_t>(end - data_); }
   void clear() noexcept { size_ = 0; }
 
  private:
@@ -188,7 +188,7 @@ bool append_utf8(PyObject* text, Py_ssize_t from, Py_ssize_t to, byte_buffer& ou
 Py_ssize_t characters_in(const char* first, const char* last) noexcept {
   Py_ssize_t count = 0;
   for (; first != last; ++first) {
-    count += (static_cast<unsigned char>(*first) & 0xC0) != 0x80;
+    count += (static_cast<unsigned char>(*first) & 0xC0) != 0x80 ? 1 : 0;
   }
   return count;
 }
@@ -266,8 +266,7 @@ PyObject* decimal_of(const kn::numeral_value& v) {
   *out++ = '.';
   std::memcpy(out, v.fraction, v.fraction_digits);
   out += v.fraction_digits;
-  PyObject* const text =
-      PyUnicode_FromStringAndSize(digits, static_cast<Py_ssize_t>(out - digits));
+  PyObject* const text = PyUnicode_FromStringAndSize(digits, static_cast<Py_ssize_t>(out - digits));
   if (text == nullptr) {
     return nullptr;
   }
@@ -354,8 +353,7 @@ PyObject* reading_of(const kn::numeral_value& v, Py_ssize_t start, Py_ssize_t en
 // item's in a batch, or null.
 void raise_numeral_error(PyObject* text, const kn::number_result& r, Py_ssize_t offset,
                          PyObject* index) {
-  PyObject* const position =
-      PyLong_FromSsize_t(offset + static_cast<Py_ssize_t>(r.position) - 1);
+  PyObject* const position = PyLong_FromSsize_t(offset + static_cast<Py_ssize_t>(r.position) - 1);
   PyObject* const reason = PyUnicode_FromString(reason_names[static_cast<std::size_t>(r.error)]);
   const std::string_view described = kn::describe(r.error);
   PyObject* const description =
@@ -363,14 +361,12 @@ void raise_numeral_error(PyObject* text, const kn::number_result& r, Py_ssize_t 
   // The form to write instead, where the error has one (세 원: 삼 원).
   char better[kn::max_number_bytes];
   const std::to_chars_result suggested = kn::suggest(better, better + sizeof better, r);
-  PyObject* const suggestion =
-      suggested.ec == std::errc{}
-          ? PyUnicode_DecodeUTF8(better, suggested.ptr - better, nullptr)
-          : Py_NewRef(Py_None);
-  if (position != nullptr && reason != nullptr && description != nullptr &&
-      suggestion != nullptr) {
-    PyObject* const args[] = {text, position, reason, description, suggestion,
-                              index != nullptr ? index : Py_None};
+  PyObject* const suggestion = suggested.ec == std::errc{}
+                                   ? PyUnicode_DecodeUTF8(better, suggested.ptr - better, nullptr)
+                                   : Py_NewRef(Py_None);
+  if (position != nullptr && reason != nullptr && description != nullptr && suggestion != nullptr) {
+    PyObject* const args[] = {text,        position,   reason,
+                              description, suggestion, index != nullptr ? index : Py_None};
     PyObject* const error = PyObject_Vectorcall(numeral_error_type, args, 6, nullptr);
     if (error != nullptr) {
       PyErr_SetObject(numeral_error_type, error);
@@ -409,8 +405,7 @@ bool take_arguments(const char* function, PyObject* const* args, Py_ssize_t narg
       ++i;
     }
     if (i == N) {
-      PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument '%U'", function,
-                   name);
+      PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument '%U'", function, name);
       return false;
     }
     if (static_cast<Py_ssize_t>(i) < nargs) {
@@ -433,7 +428,7 @@ bool take_arguments(const char* function, PyObject* const* args, Py_ssize_t narg
 // ---------------------------------------------------------------------------
 // One text.
 
-PyObject* parse(PyObject*, PyObject* text) {
+PyObject* parse(PyObject* /*module*/, PyObject* text) {
   utf8_text utf8;
   if (!utf8.read("parse", text)) {
     return nullptr;
@@ -446,7 +441,7 @@ PyObject* parse(PyObject*, PyObject* text) {
   return value_of(r.value);
 }
 
-PyObject* read(PyObject*, PyObject* text) {
+PyObject* read(PyObject* /*module*/, PyObject* text) {
   utf8_text utf8;
   if (!utf8.read("read", text)) {
     return nullptr;
@@ -468,7 +463,8 @@ PyObject* read(PyObject*, PyObject* text) {
   return reading_of(r.value, start, end);
 }
 
-PyObject* parse_prefix(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* parse_prefix(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nargs,
+                       PyObject* kwnames) {
   static constexpr std::array<const char*, 2> names = {"text", "start"};
   std::array<PyObject*, 2> slots = {nullptr, nullptr};
   if (!take_arguments("parse_prefix", args, nargs, kwnames, names, 2, 1, slots)) {
@@ -482,14 +478,14 @@ PyObject* parse_prefix(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
   Py_ssize_t start = 0;
   if (slots[1] != nullptr) {
     start = PyNumber_AsSsize_t(slots[1], PyExc_OverflowError);
-    if (start == -1 && PyErr_Occurred()) {
+    if (start == -1 && PyErr_Occurred() != nullptr) {
       return nullptr;
     }
   }
   const Py_ssize_t length = PyUnicode_GET_LENGTH(text);
   if (start < 0 || start > length) {
-    PyErr_Format(PyExc_IndexError, "parse_prefix() start %zd is outside the text (0 to %zd)",
-                 start, length);
+    PyErr_Format(PyExc_IndexError, "parse_prefix() start %zd is outside the text (0 to %zd)", start,
+                 length);
     return nullptr;
   }
   utf8_text utf8;
@@ -504,7 +500,7 @@ PyObject* parse_prefix(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
   return reading_of(r.value, start, start + characters_in(utf8.begin(), r.ptr));
 }
 
-PyObject* evaluate(PyObject*, PyObject* text) {
+PyObject* evaluate(PyObject* /*module*/, PyObject* text) {
   utf8_text utf8;
   // The walk examines no character past its limit.
   if (!utf8.read("evaluate", text, 0, kn::max_numeral_chars)) {
@@ -513,7 +509,7 @@ PyObject* evaluate(PyObject*, PyObject* text) {
   return int_of(kn::evaluate_numeral_exact_utf8(utf8.view()), false);
 }
 
-PyObject* evaluate_float(PyObject*, PyObject* text) {
+PyObject* evaluate_float(PyObject* /*module*/, PyObject* text) {
   utf8_text utf8;
   if (!utf8.read("evaluate_float", text, 0, kn::max_numeral_chars)) {
     return nullptr;
@@ -559,8 +555,8 @@ bool is_missing(PyObject* item) {
 // taken one character or byte at a time.
 PyObject* items_of(const char* function, PyObject* iterable) {
   if (PyUnicode_Check(iterable) || PyBytes_Check(iterable) || PyByteArray_Check(iterable)) {
-    PyErr_Format(PyExc_TypeError, "%s() takes an iterable of items, not a single %.100s",
-                 function, Py_TYPE(iterable)->tp_name);
+    PyErr_Format(PyExc_TypeError, "%s() takes an iterable of items, not a single %.100s", function,
+                 Py_TYPE(iterable)->tp_name);
     return nullptr;
   }
   return PySequence_Fast(iterable, "an iterable of items");
@@ -578,7 +574,8 @@ struct item_span {
   enum : std::uint8_t { text, missing, other } what;
 };
 
-PyObject* parse_many(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nargs,
+                     PyObject* kwnames) {
   static constexpr std::array<const char*, 2> names = {"texts", "errors"};
   std::array<PyObject*, 2> slots = {nullptr, nullptr};
   errors_mode mode{};
@@ -605,8 +602,7 @@ PyObject* parse_many(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
     }
     Py_CLEAR(values);
   }
-  for (Py_ssize_t first = 0; values != nullptr && !refused && first < count;
-       first += chunk_items) {
+  for (Py_ssize_t first = 0; values != nullptr && !refused && first < count; first += chunk_items) {
     const Py_ssize_t n = count - first < chunk_items ? count - first : chunk_items;
     // The texts, copied in UTF-8 while the GIL is held.
     bytes.clear();
@@ -638,14 +634,13 @@ PyObject* parse_many(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
       break;
     }
     const char* const base = bytes.data();
-    Py_BEGIN_ALLOW_THREADS
-    for (Py_ssize_t i = 0; i < n; ++i) {
+    Py_BEGIN_ALLOW_THREADS for (Py_ssize_t i = 0; i < n; ++i) {
       if (spans[i].what == item_span::text) {
-        results[i] = kn::parse_number_utf8(std::string_view(base + spans[i].offset, spans[i].length));
+        results[i] =
+            kn::parse_number_utf8(std::string_view(base + spans[i].offset, spans[i].length));
       }
     }
-    Py_END_ALLOW_THREADS
-    for (Py_ssize_t i = 0; i < n; ++i) {
+    Py_END_ALLOW_THREADS for (Py_ssize_t i = 0; i < n; ++i) {
       PyObject* value = Py_None;
       if (spans[i].what == item_span::text) {
         if (results[i]) {
@@ -760,8 +755,10 @@ bool counter_of(const char* function, PyObject* word, PyObject* system, kn::coun
   if (system == nullptr || system == Py_None) {
     return true;
   }
-  const bool native = PyUnicode_Check(system) && PyUnicode_CompareWithASCIIString(system, "native") == 0;
-  const bool sino = PyUnicode_Check(system) && PyUnicode_CompareWithASCIIString(system, "sino") == 0;
+  const bool native =
+      PyUnicode_Check(system) && PyUnicode_CompareWithASCIIString(system, "native") == 0;
+  const bool sino =
+      PyUnicode_Check(system) && PyUnicode_CompareWithASCIIString(system, "sino") == 0;
   if (!native && !sino) {
     PyErr_Format(PyExc_ValueError, "%s() counter_system must be 'sino' or 'native', not %R",
                  function, system);
@@ -830,8 +827,8 @@ void raise_too_large(const char* function, PyObject* value) {
 // The non-negative int `n` as a whole number below 10^24.
 bool whole_of(const char* function, PyObject* n, kn::whole_number& w) {
   const unsigned long long low = PyLong_AsUnsignedLongLong(n);
-  if (low == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
-    if (!PyErr_ExceptionMatches(PyExc_OverflowError)) {
+  if (low == static_cast<unsigned long long>(-1) && PyErr_Occurred() != nullptr) {
+    if (PyErr_ExceptionMatches(PyExc_OverflowError) == 0) {
       return false;
     }
     PyErr_Clear();
@@ -843,7 +840,7 @@ bool whole_of(const char* function, PyObject* n, kn::whole_number& w) {
     }
     const unsigned long long high_half = PyLong_AsUnsignedLongLong(high);
     Py_DECREF(high);
-    if (high_half == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+    if (high_half == static_cast<unsigned long long>(-1) && PyErr_Occurred() != nullptr) {
       PyErr_Clear();
       raise_too_large(function, n);
       return false;
@@ -863,7 +860,7 @@ bool int_value_of(const char* function, PyObject* x, kn::numeral_value& v) {
   int overflow = 0;
   const long long small = PyLong_AsLongLongAndOverflow(x, &overflow);
   if (overflow == 0) {
-    if (small == -1 && PyErr_Occurred()) {
+    if (small == -1 && PyErr_Occurred() != nullptr) {
       return false;
     }
     v.negative = small < 0;
@@ -910,7 +907,8 @@ bool decimal_value_of(const char* function, PyObject* x, kn::numeral_value& v) {
       if (after_point > static_cast<Py_ssize_t>(kn::max_fraction_digits)) {
         PyErr_Format(PyExc_ValueError, "%s() writes at most %zu digits after the point, not %R",
                      function, kn::max_fraction_digits, x);
-      } else if (before_point > 24 && !(count == 1 && PyLong_AsLong(PyTuple_GET_ITEM(digits, 0)) == 0)) {
+      } else if (before_point > 24 &&
+                 !(count == 1 && PyLong_AsLong(PyTuple_GET_ITEM(digits, 0)) == 0)) {
         raise_too_large(function, x);
       } else {
         // The digits in order, zeros added where the exponent puts the
@@ -935,7 +933,7 @@ bool decimal_value_of(const char* function, PyObject* x, kn::numeral_value& v) {
           }
           v.fraction_digits = static_cast<std::uint8_t>(after_point);
         }
-        ok = !PyErr_Occurred();
+        ok = PyErr_Occurred() == nullptr;
       }
     }
   }
@@ -964,7 +962,7 @@ bool fraction_value_of(const char* function, PyObject* x, kn::numeral_value& v) 
            whole_of(function, PyTuple_GET_ITEM(parts, 1), v.numerator) &&
            whole_of(function, denominator, v.denominator);
     }
-  } else if (!PyErr_Occurred()) {
+  } else if (PyErr_Occurred() == nullptr) {
     PyErr_Format(PyExc_TypeError, "%s() takes a Fraction of ints, not %R", function, x);
   }
   Py_XDECREF(numerator);
@@ -973,7 +971,6 @@ bool fraction_value_of(const char* function, PyObject* x, kn::numeral_value& v) 
   Py_XDECREF(parts);
   return ok;
 }
-
 
 // A str of digits as the reader takes them: 12310, -5, 3.14, 1/3, 2 1/3,
 // 1,234,567.
@@ -1000,8 +997,7 @@ bool digits_value_of(const char* function, PyObject* x, kn::numeral_value& v) {
 bool number_of(const char* function, PyObject* x, const writing& w, kn::numeral_value& v);
 
 // A Reading: its value, counter and ordinal.
-bool reading_value_of(const char* function, PyObject* x, const writing& w,
-                      kn::numeral_value& v) {
+bool reading_value_of(const char* function, PyObject* x, const writing& w, kn::numeral_value& v) {
   PyObject* const value = PyObject_GetAttrString(x, "value");
   PyObject* const counter = PyObject_GetAttrString(x, "counter");
   PyObject* const system = PyObject_GetAttrString(x, "counter_system");
@@ -1010,7 +1006,8 @@ bool reading_value_of(const char* function, PyObject* x, const writing& w,
   if (value != nullptr && counter != nullptr && system != nullptr && ordinal != nullptr &&
       !PyObject_TypeCheck(value, reinterpret_cast<PyTypeObject*>(reading_type)) &&
       number_of(function, value, w, v)) {
-    ok = (w.counter_given || counter == Py_None || counter_of(function, counter, system, v.counter)) &&
+    ok = (w.counter_given || counter == Py_None ||
+          counter_of(function, counter, system, v.counter)) &&
          (w.ordinal_given || ordinal_of(function, ordinal, v.ordinal));
   }
   Py_XDECREF(value);
@@ -1065,10 +1062,10 @@ PyObject* str_of(const char* function, PyObject* x, const char* out, std::to_cha
   return PyUnicode_DecodeUTF8(out, r.ptr - out, nullptr);
 }
 
-constexpr std::array<const char*, 5> format_names = {"value", "style", "counter",
-                                                     "counter_system", "ordinal"};
+constexpr std::array<const char*, 5> format_names = {"value", "style", "counter", "counter_system",
+                                                     "ordinal"};
 
-PyObject* format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* format(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   std::array<PyObject*, 5> slots = {};
   writing w;
   kn::numeral_value v;
@@ -1089,15 +1086,17 @@ void note_item(Py_ssize_t index) {
   PyErr_Fetch(&type, &value, &traceback);
   PyErr_NormalizeException(&type, &value, &traceback);
   PyObject* const note = PyUnicode_FromFormat("item %zd of the batch", index);
-  PyObject* const added =
-      note != nullptr && value != nullptr ? PyObject_CallMethod(value, "add_note", "O", note) : nullptr;
+  PyObject* const added = note != nullptr && value != nullptr
+                              ? PyObject_CallMethod(value, "add_note", "O", note)
+                              : nullptr;
   Py_XDECREF(note);
   Py_XDECREF(added);
   PyErr_Clear();
   PyErr_Restore(type, value, traceback);
 }
 
-PyObject* format_many(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+PyObject* format_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nargs,
+                      PyObject* kwnames) {
   std::array<PyObject*, 5> slots = {};
   writing w;
   if (!take_arguments("format_many", args, nargs, kwnames, format_names, 3, 1, slots) ||
@@ -1116,8 +1115,8 @@ PyObject* format_many(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
       static_cast<kn::numeral_value*>(PyMem_RawMalloc(chunk * sizeof(kn::numeral_value) + 1));
   // Where each number's text ends in `bytes`; 0 before the first, and a
   // missing value's text is empty.
-  auto* const ends = static_cast<std::to_chars_result*>(
-      PyMem_RawMalloc(chunk * sizeof(std::to_chars_result) + 1));
+  auto* const ends =
+      static_cast<std::to_chars_result*>(PyMem_RawMalloc(chunk * sizeof(std::to_chars_result) + 1));
   auto* const missing = static_cast<bool*>(PyMem_RawMalloc(chunk + 1));
   auto* const bytes = static_cast<char*>(PyMem_RawMalloc(chunk * kn::max_number_bytes + 1));
   if (texts == nullptr || numbers == nullptr || ends == nullptr || missing == nullptr ||
@@ -1141,13 +1140,12 @@ PyObject* format_many(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (texts == nullptr) {
       break;
     }
-    Py_BEGIN_ALLOW_THREADS
-    for (Py_ssize_t i = 0; i < n; ++i) {
+    Py_BEGIN_ALLOW_THREADS for (Py_ssize_t i = 0; i < n; ++i) {
       char* const out = bytes + static_cast<std::size_t>(i) * kn::max_number_bytes;
-      ends[i] = missing[i] ? std::to_chars_result{out, std::errc{}} : write_number(out, numbers[i], w);
+      ends[i] =
+          missing[i] ? std::to_chars_result{out, std::errc{}} : write_number(out, numbers[i], w);
     }
-    Py_END_ALLOW_THREADS
-    for (Py_ssize_t i = 0; i < n; ++i) {
+    Py_END_ALLOW_THREADS for (Py_ssize_t i = 0; i < n; ++i) {
       PyObject* text = Py_None;
       if (missing[i]) {
         Py_INCREF(text);
@@ -1328,12 +1326,14 @@ bool take_types() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp): the name Python imports
 PyMODINIT_FUNC PyInit__core() {
   PyObject* const module = PyModule_Create(&module_def);
   if (module == nullptr) {
     return nullptr;
   }
-  if (!take_types() || PyModule_AddStringConstant(module, "__version__", KOREAN_NUMERAL_VERSION) < 0) {
+  if (!take_types() ||
+      PyModule_AddStringConstant(module, "__version__", KOREAN_NUMERAL_VERSION) < 0) {
     Py_DECREF(module);
     return nullptr;
   }
