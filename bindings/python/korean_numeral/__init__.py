@@ -27,6 +27,9 @@ from ._core import (
 )
 from ._types import NumeralError, Reading
 
+# Shown, and pickled, as the module's own.
+NumeralError.__module__ = Reading.__module__ = __name__
+
 __all__ = [
     "NumeralError",
     "Reading",
