@@ -85,7 +85,9 @@ def format_against_num2words(values):
     kinds = {
         "cardinals (spaced style)": [(v, fmt(v, style="spaced"), {}) for v in values[:2000]]
         + [(v, fmt(v, style="spaced"), {}) for v in range(0, 2000)],
-        "ordinals (번째)": [(v, fmt(v, counter="번째"), {"to": "ordinal"}) for v in range(1, 300)],
+        # Both write the native tail from 100 on (백한 번째).
+        "ordinals (번째, native style)": [
+            (v, fmt(v, "native", counter="번째"), {"to": "ordinal"}) for v in range(1, 300)],
     }
     for kind, cases in kinds.items():
         differ = []
@@ -128,21 +130,37 @@ def write_corpus(folder, megabytes, seed):
 
 
 def dask_job(megabytes):
+    """The example's job on a LocalCluster of 1 and of 4 worker processes:
+    the job alone, on a cluster already up, and the example's whole run,
+    its start and the cluster's with it."""
+    from dask.distributed import Client, LocalCluster
+
+    # The example is a module to the workers too, which import its function
+    # by name.
+    sys.path.insert(0, str(EXAMPLE.parent))
+    os.environ["PYTHONPATH"] = os.pathsep.join(filter(None, [str(EXAMPLE.parent), os.environ.get("PYTHONPATH")]))
+    from convert_numerals import convert
+
     with tempfile.TemporaryDirectory(prefix="korean-numeral-dask-") as work:
         work = pathlib.Path(work)
         size = write_corpus(work / "in", megabytes, seed=7)
         report("Dask corpus", size / 1e6, " MB")
-        times = {}
+        source = str(work / "in" / "*.csv")
+        job = {}
+        run = {}
         for workers in (1, 4):
-            out = work / f"out-{workers}"
+            with LocalCluster(n_workers=workers, threads_per_worker=1) as cluster, Client(cluster):
+                start = time.perf_counter()
+                convert(source, "text", str(work / f"job-{workers}"))
+                job[workers] = time.perf_counter() - start
             start = time.perf_counter()
-            subprocess.run(
-                [sys.executable, str(EXAMPLE), str(work / "in" / "*.csv"), "text", str(out),
-                 str(workers)],
-                check=True, stdout=subprocess.DEVNULL)
-            times[workers] = time.perf_counter() - start
-            report(f"Dask job, {workers} worker(s)", times[workers], " s")
-        report("Dask job, 4 workers / 1", times[1] / times[4], "x faster", "at least 3x")
+            subprocess.run([sys.executable, str(EXAMPLE), source, "text", str(work / f"run-{workers}"),
+                            str(workers)], check=True, stdout=subprocess.DEVNULL)
+            run[workers] = time.perf_counter() - start
+            report(f"Dask job, {workers} worker(s)", job[workers], " s")
+            report(f"Dask example's whole run, {workers} worker(s)", run[workers], " s")
+        report("Dask job, 4 workers / 1", job[1] / job[4], "x faster", "at least 3x")
+        report("Dask example's whole run, 4 workers / 1", run[1] / run[4], "x faster")
 
 
 def main():
