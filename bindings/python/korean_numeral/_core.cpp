@@ -634,13 +634,16 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
       break;
     }
     const char* const base = bytes.data();
-    Py_BEGIN_ALLOW_THREADS for (Py_ssize_t i = 0; i < n; ++i) {
+    // Without the GIL, only the library's code on the copies.
+    PyThreadState* const unlocked = PyEval_SaveThread();
+    for (Py_ssize_t i = 0; i < n; ++i) {
       if (spans[i].what == item_span::text) {
         results[i] =
             kn::parse_number_utf8(std::string_view(base + spans[i].offset, spans[i].length));
       }
     }
-    Py_END_ALLOW_THREADS for (Py_ssize_t i = 0; i < n; ++i) {
+    PyEval_RestoreThread(unlocked);
+    for (Py_ssize_t i = 0; i < n; ++i) {
       PyObject* value = Py_None;
       if (spans[i].what == item_span::text) {
         if (results[i]) {
@@ -1140,12 +1143,15 @@ PyObject* format_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t na
     if (texts == nullptr) {
       break;
     }
-    Py_BEGIN_ALLOW_THREADS for (Py_ssize_t i = 0; i < n; ++i) {
+    // Without the GIL, only the library's code on the numbers taken.
+    PyThreadState* const unlocked = PyEval_SaveThread();
+    for (Py_ssize_t i = 0; i < n; ++i) {
       char* const out = bytes + static_cast<std::size_t>(i) * kn::max_number_bytes;
       ends[i] =
           missing[i] ? std::to_chars_result{out, std::errc{}} : write_number(out, numbers[i], w);
     }
-    Py_END_ALLOW_THREADS for (Py_ssize_t i = 0; i < n; ++i) {
+    PyEval_RestoreThread(unlocked);
+    for (Py_ssize_t i = 0; i < n; ++i) {
       PyObject* text = Py_None;
       if (missing[i]) {
         Py_INCREF(text);
