@@ -34,6 +34,30 @@ def number(item, position):
     return invalid("invalid number", item, position)
 
 
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+
+
+def read_table(name):
+    """The rows of tests/data/NAME: tab-separated fields; '#' lines, blank
+    lines and the header row left out."""
+    with open(os.path.join(DATA, name), encoding="utf-8") as table:
+        lines = [line.rstrip("\n") for line in table
+                 if line.strip() and not line.startswith("#")]
+    return [line.split("\t") for line in lines[1:]]
+
+
+# (text, written, system): the program prints `written` for `text`.
+FORMS = [row[:2] for row in read_table("read_forms.tsv")]
+# (text, error, position, suggestion)
+ERRORS = read_table("read_errors.tsv")
+
+
+def number_alone(written):
+    """What -n prints for what is written as `written`: without 제, the
+    counter and 째."""
+    return re.match(r"(?:제)?(-?[0-9][0-9./ ]*)", written).group(1)
+
+
 def environment(**extra):
     env = {key: value for key, value in os.environ.items() if key != "LOCPATH"}
     env.update(extra)
@@ -67,6 +91,8 @@ class Checks(unittest.TestCase):
             self.assertTrue(line.startswith(start), (line, start))
             if start.endswith(": "):
                 self.assertGreater(len(line), len(start), line)  # a reason follows
+            elif ": character " in start:
+                self.assertEqual(line, start)  # a whole message
 
     def check_rows(self, rows):
         for name, args, stdin, stdout, messages, status in rows:
@@ -97,7 +123,9 @@ ARGUMENT_ROWS = [
     ("skipped characters are errors", ["칠abc십"], "", [numeral("칠abc십", 2)], 2),
     ("an empty argument is an empty item", [""], "", [numeral("", 1)], 2),
     ("a newline is part of an argument", ["삼십\n사십"], "", [numeral("삼십\\n사십", 3)], 2),
-    ("-- ends the options", ["--", "-5"], "", [numeral("-5", 1)], 2),
+    ("a CR is part of an argument", ["만\r"], "", [numeral("만\\r", 2)], 2),
+    ("so is a byte order mark", ["\ufeff삼"], "", [numeral("\\uFEFF삼", 1)], 2),
+    ("-- ends the options", ["--", "-5", "--5"], "-5\n", [numeral("--5", 1)], 2),
     ("options after numerals", ["삼십", "--lenient", "칠abc십"], "30\n70\n", [], 0),
     ("lenient: the skipping walk, exactly", ["--lenient", "칠abc십", "", "일이삼", LARGEST],
      "70\n0\n6\n999999999999999999999999\n", [], 0),
@@ -105,6 +133,23 @@ ARGUMENT_ROWS = [
     ("-z ends each with NUL", ["-z", "삼십", "사십"], "30\x0040\x00", [], 0),
     ("a field of an argument", ["--field=2", "a 삼십 b"], "a 30 b\n", [], 0),
     ("a long item is shortened", ["천" * 50], "", [numeral("천" * 40 + "...", 2)], 2),
+    ("a number in words, written with digits",
+     ["스물다섯", "세 개", "스무 살", "첫 번째", "첫째", "제삼 장", "마이너스 오", "삼 점 일사", "2.5억",
+      "삼분의 일", "이와 삼분의 일", "15만 원"],
+     "25\n3개\n20살\n1번째\n1째\n제3장\n-5\n3.14\n250000000\n1/3\n2 1/3\n150000원\n", [], 0),
+    ("-n: the number alone", ["-n", "세 개", "제삼 장", "첫째", "두 개째", "15만 원", "만이천삼백십"],
+     "3\n3\n1\n2\n150000\n12310\n", [], 0),
+    ("--number-only, leniently: as ever", ["--number-only", "--lenient", "삼 개"], "3\n", [], 0),
+    # The messages whole, byte for byte.
+    ("the counter named, and the form to write", ["--invalid=warn", "세 원", "삼 개", "하나 개",
+                                                   "한 번째", "스무"],
+     "세 원\n삼 개\n하나 개\n한 번째\n스무\n",
+     ["korean-numeral: invalid numeral '세 원': character 3: 원 takes Sino numerals: write 삼 원",
+      "korean-numeral: invalid numeral '삼 개': character 3: 개 takes native numerals: write 세 개",
+      "korean-numeral: invalid numeral '하나 개': character 4: a counter takes the attributive "
+      "form: write 한 개",
+      "korean-numeral: invalid numeral '한 번째': character 3: the first is 첫: write 첫 번째",
+      "korean-numeral: invalid numeral '스무': character 3: it stands only before a counter"], 0),
     ("an argument is an item, as long as a line may be",
      ["--invalid=fail", "삼" + " " * 5000, "삼" + " " * 4000], "삼" + " " * 5000 + "\n3\n",
      ["korean-numeral: invalid numeral '삼" + " " * 39 + "...': longer than 4096 bytes"], 2),
@@ -158,7 +203,26 @@ TO_ROWS = [
      [number("1 2", 3) + "a digit cannot follow a digit",
       number("1 ,234", 3) + "a thousands separator out of place",
       number("1 x", 3) + "not an ASCII digit"], 0),
-    ("negative after --", ["--to", "--", "-5"], "", [number("-5", 1)], 2),
+    ("negative after --", ["--to", "--", "-5"], "마이너스 오\n", [], 0),
+    ("what the other way writes", ["--to", "--", "3개", "20살", "20 살", "1번째", "-5", "3.14"],
+     "세 개\n스무 살\n스무 살\n첫 번째\n마이너스 오\n삼 점 일사\n", [], 0),
+    # Today's reader's messages, where the number is in words.
+    ("words are no digits", ["--to", "--invalid=warn", "삼십", "세 개", "2.5억", "15만 원", "마이너스 5"],
+     "삼십\n세 개\n2.5억\n15만 원\n마이너스 5\n",
+     [number("삼십", 1) + "not an ASCII digit", number("세 개", 1) + "not an ASCII digit",
+      number("2.5억", 2) + "not an ASCII digit", number("15만 원", 3) + "not an ASCII digit",
+      number("마이너스 5", 1) + "not an ASCII digit"], 0),
+    ("nor is a counter alone", ["--to", "개"], "", [number("개", 1) + "not an ASCII digit"], 2),
+    ("native", ["--to=native", "25", "99", "123"], "스물다섯\n아흔아홉\n백스물셋\n", [], 0),
+    ("ordinal", ["--to=ordinal", "1", "2", "12", "20"], "첫째\n둘째\n열두째\n스무째\n", [], 0),
+    ("native shortened", ["--to=nat", "5"], "다섯\n", [], 0),
+    ("ordinal shortened", ["--to=o", "5"], "다섯째\n", [], 0),
+    ("a counter for bare numbers", ["--to", "--counter=명", "3", "1,000", "3개", "제3장", "1째"],
+     "세 명\n천 명\n세 개\n제삼 장\n첫째\n", [], 0),
+    ("a word's first sense", ["--to", "--counter=분", "3"], "삼 분\n", [], 0),
+    ("a counter in a style", ["--to=native", "--counter=개", "123"], "백스물세 개\n", [], 0),
+    ("-n: spoken without the counter", ["--to", "-n", "3개", "제3장", "12"], "삼\n삼\n십이\n", [],
+     0),
 ]
 
 # Standard input, line by line: (what it shows, arguments, standard input,
@@ -178,8 +242,53 @@ LINE_ROWS = [
     ("warn", ["-l", "--invalid=warn"], "만\n천천\n일\n", "10000\n천천\n1\n",
      [numeral("천천", 2)], 0),
     ("ignore", ["-l", "--invalid=ignore"], "만\n천천\n일\n", "10000\n천천\n1\n", [], 0),
-    ("CRLF: the CR is part of the item", ["-l", "--invalid=fail"], "삼십\r\n", "삼십\r\n",
-     [numeral("삼십\\r", 3)], 2),
+    # A line may end in CR LF: the CR is the line end's, not the item's.
+    ("CR LF", ["-l"], "삼십\r\n사십\n오\r\n", "30\r\n40\n5\r\n", [], 0),
+    ("CR LF: an invalid item passes whole", ["-l", "--invalid=fail"], "천천\r\n일\r\n",
+     "천천\r\n1\r\n", [numeral("천천", 2)], 2),
+    ("CR LF: an empty line is an empty item", ["-l", "--invalid=fail"], "\r\n", "\r\n",
+     [numeral("", 1)], 2),
+    ("CR LF: blanks before it", ["-l"], "삼십 \r\n", "30\r\n", [], 0),
+    ("CR LF ends a last line only with its LF", ["-l", "--invalid=warn"], "삼\r십\n삼\r\r\n삼십\r",
+     "삼\r십\n삼\r\r\n삼십\r",
+     [numeral("삼\\r십", 2), numeral("삼\\r", 2), numeral("삼십\\r", 3)], 0),
+    ("CR LF, blank-separated fields", ["--field=2-"], "a 삼 \r\nb 사\r\n\r\n",
+     "a 3 \r\nb 4\r\n\r\n", [], 0),
+    ("CR LF after a field that passes", ["--field=1"], "삼 x\r\n", "3 x\r\n", [], 0),
+    ("CR LF, -d", ["-d", ",", "--field=2"], "a,삼\r\nb,사,c\r\nd,\r\n", "a,3\r\nb,4,c\r\nd,",
+     [numeral("", 1)], 2),
+    ("CR LF: a header", ["--header"], "값\r\n삼\r\n", "값\r\n3\r\n", [], 0),
+    ("CR LF: --to", ["--to"], "12\r\n3개\r\n", "십이\r\n세 개\r\n", [], 0),
+    ("CR LF: lenient", ["--lenient"], "칠abc십\r\n\r\n", "70\r\n0\r\n", [], 0),
+    ("-z: a CR is the item's", ["-z", "--invalid=warn"], "삼\r\x00삼\r\n\x00",
+     "삼\r\x00삼\r\n\x00", [numeral("삼\\r", 2), numeral("삼\\r\\n", 2)], 0),
+    ("CR LF after a line too long", ["-l", "--invalid=fail"], "십" * 1400 + "\r\n삼\r\n",
+     "십" * 1400 + "\r\n3\r\n", ["korean-numeral: invalid numeral '" + "십" * 40 +
+                                 "...': longer than 4096 bytes"], 2),
+    ("CR LF after a line too long, lenient", ["--lenient"], "십" * 2000 + "\r\n", "2000\r\n", [],
+     0),
+    ("CR LF after 4096 bytes", ["-l"], " " * 4093 + "삼\r\n", "3\r\n", [], 0),
+    # A byte order mark that opens the input passes before the first line.
+    ("a byte order mark", ["-l"], "\ufeff삼십\n사십\n", "\ufeff30\n40\n", [], 0),
+    ("a byte order mark alone", ["-l"], "\ufeff", "\ufeff", [], 0),
+    ("a byte order mark, a header", ["--header"], "\ufeff값\n삼십\n", "\ufeff값\n30\n", [], 0),
+    ("a byte order mark, fields", ["-d", ",", "--field=1"], "\ufeff삼,x\r\n", "\ufeff3,x\r\n", [],
+     0),
+    ("a byte order mark, -z", ["-z"], "\ufeff삼\x00", "\ufeff3\x00", [], 0),
+    ("a byte order mark, then abort", ["-l"], "\ufeff천천\n", "\ufeff", [numeral("천천", 2)], 2),
+    ("a byte order mark elsewhere is a character", ["-l", "--invalid=warn"],
+     "\ufeff\ufeff삼\n\ufeff삼\n", "\ufeff\ufeff삼\n\ufeff삼\n",
+     [numeral("\\uFEFF삼", 1), numeral("\\uFEFF삼", 1)], 0),
+    ("a byte order mark's start is not one", ["-l", "--invalid=warn"], b"\xef\xbb\n",
+     b"\xef\xbb\n", [numeral("\ufffd", 1)], 0),
+    # Numbers in every form, through the modes.
+    ("every form in a CSV column", ["-d", ",", "--field=2"], "a,세 개,b\nc,삼분의 일\n",
+     "a,3개,b\nc,1/3\n", [], 0),
+    ("-n in a column", ["-n", "-d", ",", "--field=2"], "a,제삼 장,b\n", "a,3,b\n", [], 0),
+    ("a blank ends a field, even before a counter", ["--field=1", "--invalid=warn"], "스무 살\n",
+     "스무 살\n", [numeral("스무", 3)], 0),
+    ("a new error, fail", ["-l", "--invalid=fail"], "세 원\n세 개\n", "세 원\n3개\n",
+     [numeral("세 원", 3) + "원 takes Sino numerals: write 삼 원"], 2),
     ("lenient", ["--lenient"], "칠abc십\nxyz\n\n", "70\n0\n0\n", [], 0),
     ("to", ["--to"], "12310\n0\n", "만이천삼백십\n영\n", [], 0),
     ("a style by a prefix", ["--to=fin"], "12\n", "일십이\n", [], 0),
@@ -256,6 +365,12 @@ USAGE_ROWS = [
     # EF BF: the start of U+FFFD, which decodes as U+FFFD.
     ("an ill-formed delimiter", ["-d", "\udcef\udcbf"], "korean-numeral: the delimiter must be"),
     ("lenient and to", ["--lenient", "--to"], "korean-numeral: --lenient reads numerals"),
+    ("an unknown counter", ["--to", "--counter=사과"], "korean-numeral: unknown counter '사과'"),
+    ("an empty counter", ["--to", "--counter="], "korean-numeral: unknown counter ''"),
+    ("a counter without --to", ["--counter=개", "3"],
+     "korean-numeral: --counter writes numbers for a counter, and needs --to"),
+    ("a counter and -n", ["--to", "-n", "--counter=개"],
+     "korean-numeral: --number-only leaves counters out and --counter puts one in: choose one"),
     ("lines with a numeral", ["-l", "삼십"], "korean-numeral: --lines reads standard input"),
     ("an option's value quoted as items are", ["--field=1\t\x02"],
      "korean-numeral: invalid field list '1\\t\\x02'"),
@@ -265,7 +380,7 @@ USAGE_ROWS = [
 # message shows it). Each item passes unchanged with --invalid=warn, as a
 # line and as an argument (but a line holds no newline, an argument no NUL).
 QUOTING_ROWS = [
-    ("CR at the end", "만\r", "만\\r"),
+    ("CR in the middle", "만\r십", "만\\r십"),
     ("tab at the start and end", "\t삼x\t", "\\t삼x\\t"),
     ("newline in the middle", "삼\n십", "삼\\n십"),
     ("NUL at the start", "\0삼십", "\\0삼십"),
@@ -280,7 +395,7 @@ QUOTING_ROWS = [
     ("word joiner and invisible operators", "삼\u2060\u2064십", "삼\\u2060\\u2064십"),
     ("directional isolates and the Arabic letter mark", "삼\u2066\u2069\u061c십",
      "삼\\u2066\\u2069\\u061C십"),
-    ("byte order mark", "\ufeff삼십", "\\uFEFF삼십"),
+    ("byte order mark", "삼\ufeff십", "삼\\uFEFF십"),
     # Each maximal ill-formed part is one U+FFFD: FF; ED A0 80, a surrogate,
     # is three; EC 82 cut off by the item's end is one.
     ("ill-formed bytes as U+FFFD", b"\xff" + "삼".encode() + b"\xed\xa0\x80\xec\x82",
@@ -362,13 +477,63 @@ class LineTest(Checks):
     def test_help_and_version(self):
         out, err, status = run(["--help"])
         self.assertTrue(out.startswith(b"Usage: korean-numeral\n"), out)
-        for option in (b"--lines", b"--lenient", b"--to", b"--field", b"--delimiter",
-                       b"--header", b"--invalid", b"--zero-terminated", b"--version"):
+        for option in (b"--lines", b"--lenient", b"--number-only", b"--to", b"--counter",
+                       b"--field", b"--delimiter", b"--header", b"--invalid", b"--zero-terminated",
+                       b"--version", b"native", b"ordinal"):
             self.assertIn(option, out)
         self.assertEqual((err, status), (b"", 0))
         out, err, status = run(["--version"])
         self.assertRegex(out.decode(), r"\Akorean-numeral \d+\.\d+\.\d+\n\Z")
         self.assertEqual((err, status), (b"", 0))
+
+
+class FormsTest(Checks):
+    """The tables of tests/data through the program's bytes."""
+
+    def test_every_form(self):
+        texts = [text for text, _ in FORMS]
+        written = "".join(f"{w}\n" for _, w in FORMS)
+        ways = [
+            ("arguments", ["--", *texts], "", written),
+            ("lines", ["-l"], "".join(f"{t}\n" for t in texts), written),
+            ("CR LF lines", ["-l"], "".join(f"{t}\r\n" for t in texts),
+             written.replace("\n", "\r\n")),
+            ("NUL-terminated", ["-z"], "".join(f"{t}\0" for t in texts),
+             written.replace("\n", "\0")),
+            ("a field", ["-d", "\t", "--field=2"], "".join(f"x\t{t}\ty\n" for t in texts),
+             "".join(f"x\t{w}\ty\n" for _, w in FORMS)),
+            ("the number alone", ["-n", "--", *texts], "",
+             "".join(f"{number_alone(w)}\n" for _, w in FORMS)),
+        ]
+        self.check_rows((name, args, stdin, stdout, [], 0) for name, args, stdin, stdout in ways)
+
+    def test_to_reads_what_the_other_way_writes(self):
+        # The spoken form of each is read back as it was written.
+        written = "".join(f"{w}\n" for _, w in FORMS)
+        for style in ("hangul", "spaced"):
+            with self.subTest(style):
+                spoken, err, status = run([f"--to={style}"], written.encode())
+                self.assertEqual((err, status), (b"", 0))
+                self.assertEqual(run(["-l"], spoken), (written.encode(), b"", 0))
+
+    def test_errors(self):
+        for text, error, position, suggestion in ERRORS:
+            for way, args, stdin in (("an argument", ["--invalid=warn", "--", text], b""),
+                                     ("a line", ["-l", "--invalid=warn"], f"{text}\n".encode())):
+                with self.subTest(text, error=error, given_as=way):
+                    out, err, status = run(args, stdin)
+                    self.assertEqual((out, status), (f"{text}\n".encode(), 0))
+                    start = numeral(text, int(position))
+                    message = err.decode()
+                    self.assertTrue(message.startswith(start), message)
+                    self.assertEqual(message.count("\n"), 1, message)
+                    if error in ("counter_takes_sino", "counter_takes_native"):
+                        reason = message[len(start):]
+                        self.assertTrue(reason.startswith(text.split()[-1] + " takes "), message)
+                    if suggestion:
+                        self.assertTrue(message.endswith(f": write {suggestion}\n"), message)
+                    else:
+                        self.assertNotIn(": write ", message)
 
 
 class QuotingTest(unittest.TestCase):
@@ -392,7 +557,7 @@ class QuotingTest(unittest.TestCase):
                     self.assertEqual(message.group(1), shown.encode())
 
     def test_the_example(self):
-        self.assertEqual(run(["-l"], "만\r\n".encode()),
+        self.assertEqual(run(["만\r"]),
                          (b"", "korean-numeral: invalid numeral '만\\r': character 2: "
                           "not a numeral character\n".encode(), 2))
 
@@ -441,6 +606,29 @@ class ReadingTest(unittest.TestCase):
                     time.sleep(0.2)
                     out, err = child.communicate(delimiter[2:] + b"x\n", timeout=TIMEOUT)
                 self.assertEqual((out, err, child.returncode), (f"{value}😀x\n".encode(), b"", 0))
+
+    def test_a_line_end_or_mark_cut_by_a_read(self):
+        # The program waits in a read after each piece but the last.
+        rows = [
+            (["-l"], [b"\xef", b"\xbb", b"\xbf" + "삼십\n".encode()], "\ufeff30\n"),
+            (["-l"], ["삼십\r".encode(), b"\n"], "30\r\n"),
+            (["-l"], [(" " * 4093 + "삼\r").encode(), b"\n"], "3\r\n"),
+            (["-l", "--invalid=warn"], [(" " * 4093 + "삼\r").encode(), b"x\n"],
+             " " * 4093 + "삼\rx\n"),
+            (["--lenient"], [chars(2000) + b"\r", b"\n"], "2000\r\n"),
+            (["--field=2-"], ["a 삼 \r".encode(), b"\n"], "a 3 \r\n"),
+        ]
+        for args, pieces, stdout in rows:
+            with self.subTest(args=args, pieces=[p[-8:] for p in pieces]):
+                with subprocess.Popen([ARGS.program, *args], stdin=subprocess.PIPE,
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                      env=environment()) as child:
+                    for piece in pieces[:-1]:
+                        child.stdin.write(piece)
+                        child.stdin.flush()
+                        time.sleep(0.1)
+                    out, _ = child.communicate(pieces[-1], timeout=TIMEOUT)
+                self.assertEqual(out, stdout.encode())
 
     def rest_after(self, args, stdin):
         """Standard output of `(korean-numeral ARGS; cat) < file`."""
@@ -694,7 +882,13 @@ class CompletionTest(unittest.TestCase):
     def test_completion(self):
         rows = [
             ("korean-numeral --to=", ["--to=hangul", "--to=spaced", "--to=mixed",
-                                      "--to=financial"]),
+                                      "--to=financial", "--to=native", "--to=ordinal"]),
+            ("korean-numeral --to=n", ["--to=native"]),
+            ("korean-numeral --c", ["--counter="]),
+            ("korean-numeral --n", ["--number-only"]),
+            # --counter takes any word of the table.
+            ("korean-numeral --to --counter ", []),
+            ("korean-numeral --to --counter=", []),
             ("korean-numeral --to = f", ["financial"]),
             ("korean-numeral --invalid w", ["warn"]),
             ("korean-numeral --inv", ["--invalid="]),

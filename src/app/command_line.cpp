@@ -22,20 +22,25 @@ constexpr std::string_view usage_text =
     "  or:  korean-numeral [OPTION]... NUMERAL...\n"
     "  or:  korean-numeral OPTION...\n"
     "  or:  korean-numeral --to[=STYLE] [OPTION]... [NUMBER]...\n"
-    "Print the values of Korean numerals written in Hangul (such as 12310 for\n"
-    "만이천삼백십), or the numerals of values.\n"
+    "Print Korean numbers written in Hangul with digits (12310 for 만이천삼백십,\n"
+    "3개 for 세 개, 제3장 for 제삼 장), or numbers written with digits in Hangul.\n"
     "\n"
     "With no arguments, read one word from standard input, echo it, and print\n"
     "its value as the evaluator reads it, followed by a space.\n"
-    "With NUMERAL arguments, print the exact value of each on a line of its own.\n"
+    "With NUMERAL arguments, print the exact value of each on a line of its own,\n"
+    "with the counter, 째 or 제 it has.\n"
     "With options but no NUMERAL, convert each line of standard input.\n"
     "\n"
     "  -l, --lines            convert the lines of standard input; nothing else\n"
     "      --lenient          read any text as the evaluator does, skipping what\n"
     "                           is not part of a numeral, instead of strictly\n"
-    "      --to[=STYLE]       the other way: a whole number in ASCII digits\n"
-    "                           becomes its numeral in STYLE: hangul (default),\n"
-    "                           spaced, mixed or financial\n"
+    "  -n, --number-only      print the number alone, without counter, 째 or 제\n"
+    "      --to[=STYLE]       the other way: a number written with digits (25,\n"
+    "                           3개, 제3장, -5, 3.14, 2 1/3) is written in\n"
+    "                           STYLE: hangul (default), spaced, mixed,\n"
+    "                           financial, native or ordinal\n"
+    "      --counter=WORD     with --to, a number without a counter is written\n"
+    "                           for the counter WORD (3 as 세 명 for 명)\n"
     "      --field=FIELDS     convert only these fields of each line; see FIELDS\n"
     "  -d, --delimiter=X      fields end at the character X, not at blanks\n"
     "      --header[=N]       pass the first N lines (default 1) unchanged\n"
@@ -47,7 +52,7 @@ constexpr std::string_view usage_text =
     "\n"
     "FIELDS is N, N-, N-M, -M or - (all), counted from 1; several are separated\n"
     "by commas. Without --field or -d, each line is one item; with -d alone,\n"
-    "the first field is.\n"
+    "the first field is. A line may end in CR LF, which is no part of its item.\n"
     "\n"
     "Exit status: 0 if every item was converted, 1 on a usage, read or write\n"
     "error, 2 if an item was invalid (0 with --invalid=warn or ignore).\n"
@@ -58,6 +63,7 @@ constexpr std::string_view version_text = "korean-numeral " KOREAN_NUMERAL_VERSI
 // Values of the long options without a short one.
 enum : int {
   to_option = 256,
+  counter_option,
   lenient_option,
   field_option,
   header_option,
@@ -69,7 +75,9 @@ enum : int {
 constexpr option long_options[] = {
     {"lines", no_argument, nullptr, 'l'},
     {"lenient", no_argument, nullptr, lenient_option},
+    {"number-only", no_argument, nullptr, 'n'},
     {"to", optional_argument, nullptr, to_option},
+    {"counter", required_argument, nullptr, counter_option},
     {"field", required_argument, nullptr, field_option},
     {"delimiter", required_argument, nullptr, 'd'},
     {"header", optional_argument, nullptr, header_option},
@@ -80,9 +88,11 @@ constexpr option long_options[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-constexpr const char* style_names[] = {"hangul", "spaced", "mixed", "financial"};
+constexpr const char* style_names[] = {"hangul",    "spaced", "mixed",
+                                       "financial", "native", "ordinal"};
 constexpr numeral_style styles[] = {numeral_style::hangul, numeral_style::spaced,
-                                    numeral_style::mixed, numeral_style::financial};
+                                    numeral_style::mixed,  numeral_style::financial,
+                                    numeral_style::native, numeral_style::ordinal};
 constexpr const char* invalid_names[] = {"abort", "fail", "warn", "ignore"};
 constexpr invalid_mode invalid_modes[] = {invalid_mode::abort, invalid_mode::fail,
                                           invalid_mode::warn, invalid_mode::ignore};
@@ -170,7 +180,7 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
   bool to = false;
   bool delimited = false;
   for (;;) {
-    const int c = getopt_long(argc, argv, "ld:z", long_options, nullptr);
+    const int c = getopt_long(argc, argv, "lnd:z", long_options, nullptr);
     if (c == -1) {
       break;
     }
@@ -185,6 +195,9 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
         lenient = true;
         s.mode = direction::lenient;
         break;
+      case 'n':
+        s.number_only = true;
+        break;
       case to_option: {
         to = true;
         s.mode = direction::to_numeral;
@@ -198,6 +211,14 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
         }
         break;
       }
+      case counter_option:
+        // A word of two senses is written for its first (분: 삼 분, minutes).
+        s.counter = find_counter(argument);
+        if (s.counter == no_counter) {
+          return usage_error(m.add("unknown counter '").add_shown_text(argument).add("'"),
+                             diagnostics);
+        }
+        break;
       case field_option:
         if (s.fields != nullptr) {
           // As numfmt says it: without the hint.
@@ -256,6 +277,15 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
   message m;
   if (lenient && to) {
     return usage_error(m.add("--lenient reads numerals and --to numbers: choose one"), diagnostics);
+  }
+  if (s.counter != no_counter && !to) {
+    return usage_error(m.add("--counter writes numbers for a counter, and needs --to"),
+                       diagnostics);
+  }
+  if (s.counter != no_counter && s.number_only) {
+    return usage_error(m.add("--number-only leaves counters out and --counter puts one in: "
+                             "choose one"),
+                       diagnostics);
   }
   if (s.lines && optind < argc) {
     return usage_error(m.add("--lines reads standard input and takes no NUMERAL ('")

@@ -1,6 +1,7 @@
 #include "item_conversion.h"
 
 #include "diagnostics.h"
+#include "utf8_decoder.h"
 
 namespace korean_numeral::app {
 namespace {
@@ -28,6 +29,84 @@ std::string_view reason(const settings& s, numeral_errc error) {
 
 std::string_view kind_of_item(const settings& s) {
   return s.mode == direction::to_numeral ? "invalid number '" : "invalid numeral '";
+}
+
+// Adds the reason for the error of `read`, naming the counter where the
+// reason is about it (원 takes Sino numerals), so that the reader sees which
+// word is meant.
+void add_reason(message& m, const settings& s, const number_result& read) {
+  const std::string_view why = reason(s, read.error);
+  constexpr std::string_view the_counter = "the counter";
+  if ((read.error == numeral_errc::counter_takes_sino ||
+       read.error == numeral_errc::counter_takes_native) &&
+      read.value.counter != no_counter && why.starts_with(the_counter)) {
+    m.add(counter_word(read.value.counter)).add(why.substr(the_counter.size()));
+  } else {
+    m.add(why);
+  }
+}
+
+std::size_t size_of(std::to_chars_result written, const char* out) {
+  return static_cast<std::size_t>(written.ptr - out);
+}
+
+// The value as it is to be written: without its counter and ordinal for
+// -n, and for the counter of --counter where it has neither.
+numeral_value as_written(const settings& s, numeral_value value) {
+  if (s.number_only) {
+    value.counter = no_counter;
+    value.counter_offset = 0;
+    value.counter_length = 0;
+    value.ordinal = ordinal_form::none;
+  } else if (value.counter == no_counter && value.ordinal == ordinal_form::none) {
+    value.counter = s.counter;
+  }
+  return value;
+}
+
+// Whether the number of `item`, as read into `value`, is written with
+// digits: no Hangul but its counter and the ordinal's 제 and 째 (3개, 제3장,
+// 1째), so that --to takes what the other way writes and not what is
+// already spoken (삼십, 2.5억, 이와 삼분의 일).
+bool written_with_digits(std::string_view item, const numeral_value& value) {
+  const char* p = item.data();
+  const char* const end = p + item.size();
+  const char* const counter = p + value.counter_offset;
+  while (p < end) {
+    if (p == counter && value.counter_length != 0) {
+      p += value.counter_length;
+      continue;
+    }
+    const detail::decoded_char c = detail::decode_utf8(p, end);
+    if (c.value >= U'\uAC00' && c.value <= U'\uD7A3' && c.value != U'제' && c.value != U'째') {
+      return false;
+    }
+    p += c.length;
+  }
+  return true;
+}
+
+// A number for --to: in ASCII digits as read_number reads it, with its
+// exact messages; else in any form the other way writes.
+conversion convert_number(const settings& s, std::string_view item, char* out) {
+  char* const out_end = out + max_converted_bytes;
+  whole_number whole;
+  const conversion plain = read_number(item, whole);
+  if (plain.error == numeral_errc::ok && s.counter == no_counter) {
+    return conversion{size_of(format_numeral(out, out_end, whole, s.style), out)};
+  }
+  numeral_value value;
+  if (plain.error == numeral_errc::ok) {
+    value.whole = whole;
+  } else {
+    const number_result read = parse_number_utf8(item);
+    if (!read || !written_with_digits(item, read.value)) {
+      return plain;
+    }
+    value = read.value;
+  }
+  // Every value read is one format_number writes, in max_number_bytes.
+  return conversion{size_of(format_number(out, out_end, as_written(s, value), s.style), out)};
 }
 
 }  // namespace
@@ -109,41 +188,46 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
 
 conversion convert_item(const settings& s, std::string_view item, char* out) noexcept {
   char* const out_end = out + max_converted_bytes;
-  whole_number value;
-  switch (s.mode) {
-    case direction::strict: {
-      const parse_result parsed = parse_numeral_utf8(item);
-      if (!parsed) {
-        return conversion{0, parsed.error, parsed.position};
-      }
-      value = parsed.value;
-      break;
-    }
-    case direction::lenient:
-      value = evaluate_numeral_exact_utf8(item);
-      break;
-    case direction::to_numeral: {
-      const conversion read = read_number(item, value);
-      if (read.error != numeral_errc::ok) {
-        return read;
-      }
-      return conversion{
-          static_cast<std::size_t>(format_numeral(out, out_end, value, s.style).ptr - out)};
-    }
+  if (s.mode == direction::lenient) {
+    return conversion{size_of(to_chars(out, out_end, evaluate_numeral_exact_utf8(item)), out)};
   }
-  return conversion{static_cast<std::size_t>(to_chars(out, out_end, value).ptr - out)};
+  if (s.mode == direction::to_numeral) {
+    return convert_number(s, item, out);
+  }
+  const number_result read = parse_number_utf8(item);
+  if (!read) {
+    return conversion{0, read.error, read.position};
+  }
+  const numeral_value& v = read.value;
+  if (v.kind == number_kind::whole && !v.negative &&
+      (s.number_only || (v.counter == no_counter && v.ordinal == ordinal_form::none))) {
+    // A whole number alone, the common case, is its digits: as
+    // format_number_digits writes it, without going through its parts.
+    return conversion{size_of(to_chars(out, out_end, v.whole), out)};
+  }
+  return conversion{size_of(format_number_digits(out, out_end, as_written(s, v)), out)};
 }
 
 void report_invalid(const settings& s, std::string_view item, const conversion& c,
                     const byte_sink& diagnostics) noexcept {
-  message()
-      .add(kind_of_item(s))
-      .add_shown_text(item)
-      .add("': character ")
-      .add_number(c.position)
-      .add(": ")
-      .add(reason(s, c.error))
-      .send(diagnostics);
+  message m;
+  m.add(kind_of_item(s)).add_shown_text(item).add("': character ").add_number(c.position).add(": ");
+  if (s.mode != direction::strict) {
+    add_reason(m, s, number_result{numeral_value{}, c.error, c.position, nullptr});
+    m.send(diagnostics);
+    return;
+  }
+  // The item is read again for what was read before the error: an invalid
+  // item is rare, and so a conversion needs no room for a whole number's
+  // parts.
+  const number_result read = parse_number_utf8(item);
+  add_reason(m, s, read);
+  char form[max_number_bytes];
+  const std::to_chars_result suggested = suggest(form, form + sizeof form, read);
+  if (suggested.ec == std::errc{}) {
+    m.add(": write ").add(std::string_view(form, size_of(suggested, form)));
+  }
+  m.send(diagnostics);
 }
 
 void report_too_long(const settings& s, std::string_view item_start,

@@ -1,5 +1,5 @@
-// One item converted: a numeral to its exact value, or a number to its
-// numeral.
+// One item converted: a number in Hangul to digits, or a number in digits
+// to Hangul.
 #pragma once
 
 #include <cstddef>
@@ -11,14 +11,16 @@
 
 namespace korean_numeral::app {
 
-// Longer items are never converted: no numeral in range needs as many
+// Longer items are never converted: no number in range needs as many
 // bytes, and lenient reading examines fewer (max_numeral_chars characters
 // take at most 800). So an item of any length is handled in bounded memory.
 inline constexpr std::size_t max_item_bytes = 4096;
 
-// The most bytes a converted item takes: a numeral, or 39 decimal digits.
-inline constexpr std::size_t max_converted_bytes =
-    max_formatted_bytes > max_decimal_digits ? max_formatted_bytes : max_decimal_digits;
+// The most bytes a converted item takes: a number, spoken or in digits
+// (which max_number_bytes bound), a numeral, or 39 decimal digits.
+inline constexpr std::size_t max_converted_bytes = max_number_bytes;
+static_assert(max_converted_bytes >= max_formatted_bytes &&
+              max_converted_bytes >= max_decimal_digits);
 
 struct conversion {
   std::size_t size = 0;  // bytes written, when the item was converted
@@ -26,7 +28,7 @@ struct conversion {
   std::size_t position = 0;  // 1-based character where it is not valid
 };
 
-// Converts `item` (at most max_item_bytes long) as `mode` says, writing the
+// Converts `item` (at most max_item_bytes long) as `s` says, writing the
 // result at `out`, which has room for max_converted_bytes.
 conversion convert_item(const settings& s, std::string_view item, char* out) noexcept;
 
@@ -36,8 +38,9 @@ conversion convert_item(const settings& s, std::string_view item, char* out) noe
 conversion read_number(std::string_view item, whole_number& value) noexcept;
 
 // "invalid numeral 'ITEM': character N: REASON" ("invalid number" for
-// --to), or, for an item longer than max_item_bytes of which `item` is the
-// start, "invalid numeral 'ITEM...': longer than 4096 bytes".
+// --to), with ": write FORM" after it where the library suggests a form;
+// or, for an item longer than max_item_bytes of which `item` is the start,
+// "invalid numeral 'ITEM...': longer than 4096 bytes".
 void report_invalid(const settings& s, std::string_view item, const conversion& c,
                     const byte_sink& diagnostics) noexcept;
 void report_too_long(const settings& s, std::string_view item_start,

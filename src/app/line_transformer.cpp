@@ -1,6 +1,8 @@
 #include "line_transformer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "item_conversion.h"
 
@@ -12,6 +14,8 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 std::size_t distance(const char* first, const char* last) {
   return static_cast<std::size_t>(last - first);
 }
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -55,6 +59,10 @@ line_transformer::boundary line_transformer::find_boundary(const char* p,
     }
   }
   return {last, false};
+}
+
+const char* line_transformer::before_cr(const char* first, const char* end) const noexcept {
+  return terminator_ == '\n' && end > first && end[-1] == '\r' ? end - 1 : end;
 }
 
 void line_transformer::begin_record() noexcept {
@@ -163,6 +171,18 @@ const char* line_transformer::transform(const char* first, const char* last, boo
   const char terminator = terminator_;
   while (!aborted_) {
     switch (phase_) {
+      case phase::stream_start: {
+        const std::string_view start(p, std::min(distance(p, last), byte_order_mark.size()));
+        if (start.size() < byte_order_mark.size() && !ended && byte_order_mark.starts_with(start)) {
+          return p;
+        }
+        if (start == byte_order_mark) {
+          output_.append(p, start.size());
+          p += start.size();
+        }
+        phase_ = phase::record_start;
+        break;
+      }
       case phase::record_start:
         if (p == last) {
           return p;
@@ -194,6 +214,13 @@ const char* line_transformer::transform(const char* first, const char* last, boo
         if (*p == terminator) {
           output_.append(*p++);
           phase_ = phase::record_start;
+        } else if (terminator == '\n' && *p == '\r' && p + 1 == last && !ended) {
+          return p;  // perhaps the line's CR LF
+        } else if (terminator == '\n' && *p == '\r' && p + 1 < last && p[1] == '\n') {
+          // The line ends in CR LF: the CR is no field.
+          output_.append(p, 2);
+          p += 2;
+          phase_ = phase::record_start;
         } else {
           begin_field();
         }
@@ -211,8 +238,12 @@ const char* line_transformer::transform(const char* first, const char* last, boo
           const void* end = nullptr;
           while ((end = std::memchr(from, terminator, distance(from, last))) != nullptr) {
             const char* const line_end = static_cast<const char*>(end);
-            if (!finish_item(p, line_end)) {
+            const char* const item_end = before_cr(p, line_end);
+            if (!finish_item(p, item_end)) {
               return p;
+            }
+            if (item_end != line_end) {
+              output_.append('\r');
             }
             output_.append(terminator);
             p = line_end + 1;
@@ -227,8 +258,9 @@ const char* line_transformer::transform(const char* first, const char* last, boo
         }
         const boundary b = find_boundary(from, last);
         if (!b.found && !ended) {
-          // Up to b.end: the bytes after it may begin a delimiter.
-          if (distance(p, b.end) <= max_item_bytes) {
+          // Up to b.end: the bytes after it may begin a delimiter. A CR
+          // at the end may begin the line's CR LF, and is not the item's.
+          if (distance(p, b.end == last ? before_cr(p, last) : b.end) <= max_item_bytes) {
             searched_ = distance(p, b.end);
             return p;
           }
@@ -238,9 +270,12 @@ const char* line_transformer::transform(const char* first, const char* last, boo
           p += max_item_bytes;
           break;
         }
-        if (!finish_item(p, b.found ? b.end : last)) {
+        const char* const end = b.found ? b.end : last;
+        const char* const item_end = b.found && *end == terminator ? before_cr(p, end) : end;
+        if (!finish_item(p, item_end)) {
           return p;
         }
+        output_.append(item_end, distance(item_end, end));
         if (!b.found) {
           return last;
         }
@@ -253,6 +288,12 @@ const char* line_transformer::transform(const char* first, const char* last, boo
         const char* const end = b.found || !ended ? b.end : last;
         if (phase_ == phase::field) {
           output_.append(p, distance(p, end));
+        } else if (b.found && *end == terminator) {
+          // The CR of the line's CR LF was not the dropped item's.
+          const char* const cr = before_cr(p, end);
+          output_.append(cr, distance(cr, end));
+        } else if (!b.found && !ended) {
+          return end == last ? before_cr(p, last) : end;  // a CR there may begin CR LF
         }
         if (!b.found) {
           return end;

@@ -1,5 +1,8 @@
 // Converts the items of a stream of records (lines, or NUL-terminated with
-// -z), field by field, in memory that stays bounded whatever the input.
+// -z), field by field, in memory that stays bounded whatever the input. A
+// line may end in CR LF: the CR is no part of its last item, and the line
+// ends in CR LF again. A byte order mark that opens the stream passes
+// unchanged before the first record.
 #pragma once
 
 #include <cstddef>
@@ -19,15 +22,16 @@ class line_transformer {
                    const byte_sink& diagnostics) noexcept;
 
   // Transforms the input [first, last); `ended` says that none follows.
-  // Returns where it stopped: the bytes from there to `last` begin an item
-  // or a delimiter not yet complete, and are to be given again, unchanged
-  // and followed by the input that comes next (they are not searched
-  // again for the item's end); there are never more than
-  // max_item_bytes + 3 of them. When an invalid item aborts the run, it
+  // Returns where it stopped: the bytes from there to `last` begin an item,
+  // a delimiter, a CR LF or the byte order mark, not yet complete, and are
+  // to be given again, unchanged and followed by the input that comes next
+  // (they are not searched again for the item's end); there are never more
+  // than max_item_bytes + 3 of them. When an invalid item aborts the run, it
   // returns where that item begins.
   const char* transform(const char* first, const char* last, bool ended) noexcept;
 
   // Transforms `text` as one whole record and ends it with the terminator.
+  // A CR or a byte order mark in it is the item's, as any other character.
   void transform_record(std::string_view text) noexcept;
 
   // Whether an invalid item has stopped the run (--invalid=abort).
@@ -37,6 +41,7 @@ class line_transformer {
 
  private:
   enum class phase : std::uint8_t {
+    stream_start,    // before the first byte, where a byte order mark may be
     record_start,    // before a record's first byte
     rest_of_record,  // a header, or after the last field to convert: passes
     blanks,          // a run of blanks between fields: passes
@@ -51,6 +56,9 @@ class line_transformer {
   };
 
   [[nodiscard]] boundary find_boundary(const char* p, const char* last) const noexcept;
+  // Where the item [first, end) ends when `end` ends the line: before a CR
+  // there, which belongs to the line end.
+  [[nodiscard]] const char* before_cr(const char* first, const char* end) const noexcept;
   const char* after_field(const char* p) noexcept;
   void begin_record() noexcept;
   void begin_field() noexcept;
@@ -70,7 +78,7 @@ class line_transformer {
   std::size_t field_ = 0;       // the current field's number
   std::size_t next_range_ = 0;  // the first field range not wholly behind
   std::size_t searched_ = 0;    // the held-back item's bytes, searched for its end
-  phase phase_ = phase::record_start;
+  phase phase_ = phase::stream_start;
   bool aborted_ = false;
   bool failed_ = false;
 };

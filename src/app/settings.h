@@ -10,9 +10,9 @@ namespace korean_numeral::app {
 
 // How an item is read and what it becomes.
 enum class direction : std::uint8_t {
-  strict,      // a numeral, read by the strict parser: its value
+  strict,      // a number in any form, read strictly: written with digits (세 개: 3개)
   lenient,     // any text, read by the evaluator's skipping walk: its value
-  to_numeral,  // a whole number in ASCII digits: its numeral
+  to_numeral,  // a number written with digits (25, 3개, 제3장, 2 1/3): spoken (세 개)
 };
 
 // What happens to an item that cannot be converted (as numfmt --invalid).
@@ -32,6 +32,10 @@ struct field_range {
 struct settings {
   direction mode = direction::strict;
   numeral_style style = numeral_style::hangul;
+  // -n: the number alone, without its counter, 째 or 제.
+  bool number_only = false;
+  // --counter: what a number of no counter of its own is written for (--to).
+  counter_id counter = no_counter;
   invalid_mode invalid = invalid_mode::abort;
   bool lines = false;  // -l: standard input, and nothing else
   char terminator = '\n';

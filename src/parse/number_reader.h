@@ -98,8 +98,11 @@ class number_reader {
     const char* sino_start = nullptr;  // where a Sino core began, for its own errors
   };
 
-  number_reader(const char* first, const char* last, mode m) noexcept
-      : first_(first), last_(last), mode_(m) {}
+  // With `myriad_spacing`, a Sino numeral goes on across a blank only
+  // after a large unit, as orthography spaces it (만 이천): running text's
+  // 이십 일 is 20 days, not 21.
+  number_reader(const char* first, const char* last, mode m, bool myriad_spacing = false) noexcept
+      : first_(first), last_(last), mode_(m), myriad_spacing_(myriad_spacing) {}
 
   // The longest number at `p`.
   reading read(const char* const p) const noexcept {
@@ -170,7 +173,8 @@ class number_reader {
       }
       return out;
     }
-    if (!out.native_core) {
+    // An ordinal with 제 is whole: 제2과 1/3 is lesson 2 and a third.
+    if (!out.native_core && v.ordinal != ordinal_form::je) {
       if (!read_decimal(core, out)) {
         read_fraction(core, out);
       }
@@ -200,9 +204,21 @@ class number_reader {
   }
 
   // The Sino or Arabic numeral at p, by the strict parser's prefix.
-  [[nodiscard]] core_read read_sino(const char* p) const noexcept {
+  [[nodiscard]] core_read read_sino(const char* p) const noexcept { return read_sino_until(p, last_); }
+
+  // The same within [p, end).
+  [[nodiscard]] core_read read_sino_until(const char* p, const char* end) const noexcept {
     core_read c;
-    const prefix_result s = read_prefix(p, last_);
+    if (myriad_spacing_) {
+      for (const char* b = p; b < end; b += decode_utf8(b, end).length) {
+        if (blank_length(b, end) != 0 && b != p &&
+            symbols.find(character_before(p, b)).kind != symbol_kind::large_unit) {
+          end = b;
+          break;
+        }
+      }
+    }
+    const prefix_result s = read_prefix(p, end);
     if (!s) {
       return c;
     }
@@ -251,6 +267,18 @@ class number_reader {
     }
     const native_read n = after_je ? native_read{} : read_native(p, last_);
     core_read sino = read_sino(p);
+    // 백일곱 is 107, not 백일 and 곱: where the Sino numeral's last syllable
+    // 일 begins a native word (일곱, 일흔), the numeral ends before it and
+    // the word is its tail.
+    if (sino.end != nullptr && sino.end - p > 3 && !after_je && starts_with(sino.end - 3, last_, "일")) {
+      const native_read word = read_native(sino.end - 3, last_);
+      if (word.end != nullptr && word.end > sino.end) {
+        const core_read before = read_sino_until(p, sino.end - 3);
+        if (before.end == sino.end - 3 && before.hundreds_last) {
+          sino = before;
+        }
+      }
+    }
     if (n.end != nullptr && (sino.end == nullptr || n.end >= sino.end)) {
       core_read c;
       c.end = n.end;
@@ -299,6 +327,9 @@ class number_reader {
   [[nodiscard]] counter_found counter_at(const char* p) const noexcept {
     counter_found found;
     found.at = skip_blanks(p, last_);
+    if (last_ - found.at < 3 || !counter_starts.has(decode_utf8(found.at, last_).value)) {
+      return found;
+    }
     for (std::size_t i = 0; i < counters.size(); ++i) {
       const std::string_view word = counters[i].word;
       if (word.size() > found.length && starts_with(found.at, last_, word)) {
@@ -471,7 +502,12 @@ class number_reader {
   bool read_written_fraction(whole_number whole, whole_number numerator, const char* slash,
                              reading& out) const noexcept {
     numeral_value& v = out.value;
-    const core_read denominator = read_part(slash + 1);
+    // The denominator's digits alone: in 1/2만 the 만 is a particle.
+    const char* digits_end = slash + 1;
+    while (digits_end != last_ && *digits_end >= '0' && *digits_end <= '9') {
+      ++digits_end;
+    }
+    const core_read denominator = read_sino_until(slash + 1, digits_end);
     if (denominator.end == nullptr || denominator.system != core_system::digits) {
       fail(out, numeral_errc::misplaced_fraction, slash + 1);
       return true;
@@ -540,7 +576,7 @@ class number_reader {
     }
     // A counter that is a numeral's character too (일) counts only where the
     // numeral does not go on with it: 십오 일 is 15 days, 백 일 is 101.
-    if (starts_numeral_character(c.at, last_) &&
+    if (!myriad_spacing_ && starts_numeral_character(c.at, last_) &&
         parse_strictly(utf8_codes{core.start, c.at + c.length})) {
       return;
     }
@@ -650,6 +686,7 @@ class number_reader {
   const char* first_;
   const char* last_;
   mode mode_;
+  bool myriad_spacing_;
 };
 
 }  // namespace korean_numeral::detail

@@ -62,10 +62,10 @@ inline number_result reading_error(const char* first, const char* last,
   return result;
 }
 
-// The UTF-8 text [first, last) as exactly one number, blanks around it.
-inline number_result read_whole(const char* first, const char* last,
-                                number_reader::mode mode) noexcept {
-  const parse_result strict = parse_strictly(utf8_codes{first, last});
+// The UTF-8 text [first, last) as exactly one number, blanks around it,
+// where the strict parser has read it as `strict`.
+inline number_result read_whole(const char* first, const char* last, number_reader::mode mode,
+                                const parse_result& strict) noexcept {
   number_result result;
   if (strict) {
     result.value.whole = strict.value;
@@ -89,9 +89,15 @@ inline number_result read_whole(const char* first, const char* last,
   return reading_error(first, last, r, strict);
 }
 
+inline number_result read_whole(const char* first, const char* last,
+                                number_reader::mode mode) noexcept {
+  return read_whole(first, last, mode, parse_strictly(utf8_codes{first, last}));
+}
+
 // The longest number at `first`.
 inline number_result read_number_prefix(const char* first, const char* last,
-                                        number_reader::mode mode) noexcept {
+                                        number_reader::mode mode,
+                                        bool myriad_spacing = false) noexcept {
   number_result result;
   result.ptr = first;
   if (blank_length(first, last) != 0 || first == last) {
@@ -99,7 +105,7 @@ inline number_result read_number_prefix(const char* first, const char* last,
     result.position = 1;
     return result;
   }
-  const number_reader reader(first, last, mode);
+  const number_reader reader(first, last, mode, myriad_spacing);
   const number_reader::reading r = reader.read(first);
   // 스무 before a noun that is no counter (스무 고객님) is 20 all the same;
   // as a numeral, which stands alone, it is none.

@@ -11,7 +11,10 @@
 #include "lexicon/counters.h"
 #include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
+#include "arith/wide_arith.h"
 #include "parse/native_reader.h"
+#include "parse/number_reader.h"
+#include "parse/read_whole.h"
 #include "scan/text_scanner.h"
 #include "scan/units.h"
 #include "utf8/utf8_decoder.h"
@@ -130,7 +133,22 @@ class scanner {
     if (!number_starts.has(c.value)) {
       return false;
     }
+    // Syllables that begin a number only in one word or before a numeral:
+    // 시 and 유 (시월, 유월), 마 (마이너스, 마흔), 플 (플러스), 제 (제삼 장).
     const char32_t second = character_at(p + c.length, last_);
+    switch (c.value) {
+      case U'시':
+      case U'유':
+        return second == U'월';
+      case U'마':
+        return second == U'이' || second == U'흔';
+      case U'플':
+        return second == U'러';
+      case U'제':
+        return is_digit_character(second) || number_starts.has(second);
+      default:
+        break;
+    }
     if (is_word_character(second) && second >= 0xAC00 && !number_continuations.has(second)) {
       return false;
     }
@@ -251,7 +269,25 @@ class scanner {
     return true;
   }
 
+  // Digits joined to a word by a hyphen, a slash or a dot (COVID-19,
+  // v2.3, 1/2만's 2만) are part of it.
+  bool joined_to_a_word(const char* p) const noexcept {
+    const char32_t before = character_before(first_, p);
+    if (before != U'-' && before != U'/' && before != U'.' && before != U':' && before != U'·' &&
+        before != U',') {
+      return false;
+    }
+    const char* q = p;
+    while (q > first_ && character_before(first_, q) == before) {
+      q -= before < 0x80 ? 1 : 2;
+    }
+    return is_word_character(character_before(first_, q));
+  }
+
   bool written_at(const char* p, text_part& out) const noexcept {
+    if (joined_to_a_word(p)) {
+      return false;
+    }
     if (telephone_at(p, out) || clock_at(p, out)) {
       return true;
     }
@@ -291,6 +327,20 @@ class scanner {
     if (is_word_character(character_at(part.end, last_)) &&
         word_end_after(part.end, last_) == nullptr) {
       return false;  // 3D, 5G, 2층짜리집: digits inside a word
+    }
+    // 3·1절, 6·25: named dates, read digit by digit as names; 70°F: a unit
+    // the table has not.
+    const char32_t after = character_at(part.end, last_);
+    if ((after == U'·' && is_digit_character(character_at(part.end + 2, last_))) ||
+        (part.unit == nullptr && (after == U'°' || after == U'%' || after == U'℃'))) {
+      return false;
+    }
+    // 1/2도 안 된다: after a fraction 도 is the particle, not degrees.
+    if (part.value.kind == number_kind::fraction && counter_word(part.value.counter) == "도") {
+      part.end = q + part.value.counter_offset - (q - p);
+      part.value.counter = no_counter;
+      part.value.counter_offset = 0;
+      part.value.counter_length = 0;
     }
     part.kind = kind_of(part);
     part.below_zero = part.value.negative && part.unit != nullptr &&
@@ -375,22 +425,28 @@ class scanner {
     std::size_t groups = 0;
     std::size_t digits = 0;
     for (;;) {
-      const char* w = word_end(q);
-      const char* group_end = w;
-      bool joint = false;
-      if (w - q > 3 && starts_with(w - phone_joint.size(), w, phone_joint) &&
-          digit_syllables(q, w - phone_joint.size())) {
-        group_end = w - phone_joint.size();
-        joint = true;
+      // A group: digit syllables, then the end of the word, 에 before the
+      // next group, or particles after the last (오육칠팔로, 오육칠팔입니다).
+      const char* group_end = q;
+      while (group_end < last_ && is_sino_digit(character_at(group_end, last_))) {
+        group_end += 3;
       }
-      if (!digit_syllables(q, group_end) || (group_end - q) / 3 < 3) {
+      const std::size_t length = static_cast<std::size_t>(group_end - q) / 3;
+      // Two digits begin a number only as its area code (공이, 02).
+      if (length < (groups == 0 ? 2 : 3) || length > 4) {
+        break;
+      }
+      const char* w = word_end(group_end);
+      const bool joint = w - group_end == static_cast<std::ptrdiff_t>(phone_joint.size()) &&
+                         starts_with(group_end, last_, phone_joint);
+      if (w != group_end && !joint && word_end_after(group_end, last_) != w) {
         break;
       }
       ++groups;
-      digits += static_cast<std::size_t>(group_end - q) / 3;
+      digits += length;
       end = group_end;
       const char* next = skip_blanks(w, last_);
-      if (joint ? next == w && w == last_ : next == w) {
+      if (next == w || (w != group_end && !joint)) {
         break;
       }
       q = next;
@@ -408,6 +464,31 @@ class scanner {
     return true;
   }
 
+  // The word before p ends in the object particle 을 or 를: 문을 열 사람,
+  // 말을 한 사람 have verbs (열다, 하다) where a numeral could stand.
+  bool after_object(const char* p) const noexcept {
+    const char* q = p;
+    while (q > first_ && (q[-1] == ' ' || q[-1] == '\t')) {
+      --q;
+    }
+    const char32_t before = character_before(first_, q);
+    return q != p && (before == U'을' || before == U'를');
+  }
+
+  // The reading of the numeral at q without its last syllable, where that
+  // syllable may be a particle (이, 만) as well: 오십이 넘었다, 삼분의 일만.
+  bool last_syllable_may_be_particle(const char* q, const char* end) const noexcept {
+    if (end - q <= 3) {
+      return false;
+    }
+    const char32_t last = character_before(q, end);
+    if (last != U'이' && last != U'만') {
+      return false;
+    }
+    const number_result shorter = read_number_prefix(q, end - 3, number_reader::mode::number, true);
+    return shorter && shorter.ptr == end - 3;
+  }
+
   bool spoken_at(const char* p, text_part& out) const noexcept {
     if (spoken_digits_at(p, out)) {
       return true;
@@ -418,49 +499,176 @@ class scanner {
       below_zero = true;
       q = skip_blanks(q + below_zero_word.size(), last_);
     }
-    // 만 23세: 만 is "full" (age), not 10^4, before digits.
-    if (starts_with(q, last_, "만") && blank_length(q + 3, last_) != 0 &&
-        is_digit_character(character_at(skip_blanks(q + 3, last_), last_))) {
-      return false;
+    // 만 23세, 만 이십삼 세: 만 is "full" (age), not 10^4, before a number.
+    if (starts_with(q, last_, "만") && blank_length(q + 3, last_) != 0) {
+      const char* next = skip_blanks(q + 3, last_);
+      if (is_digit_character(character_at(next, last_))) {
+        return false;
+      }
+      const number_result age = read_number_prefix(next, last_, number_reader::mode::number, true);
+      if (age && (counter_word(age.value.counter) == "세" || counter_word(age.value.counter) == "살")) {
+        return false;
+      }
     }
-    const number_result r = parse_number_prefix(q, last_);
+    const number_result r = read_number_prefix(q, last_, number_reader::mode::number, true);
     if (!r || has_ascii_digit(q, r.ptr)) {
       return false;
     }
     const char* end = r.ptr;
+    numeral_value v = r.value;
+    // A unit's spoken name after the numeral (팔십사 제곱미터, 삼 점 오
+    // 퍼센트포인트), the longest, before a counter that begins it.
+    const unit_entry* spoken_unit = nullptr;
+    {
+      const char* at = v.counter != no_counter ? q + v.counter_offset : skip_blanks(end, last_);
+      for (const unit_entry& u : units) {
+        if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature &&
+            starts_with(at, last_, u.spoken) &&
+            (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
+            (!is_word_character(character_at(at + u.spoken.size(), last_)) ||
+             word_end_after(at + u.spoken.size(), last_) != nullptr)) {
+          spoken_unit = &u;
+        }
+      }
+      if (spoken_unit != nullptr && (v.counter == no_counter ||
+                                     spoken_unit->spoken.size() > v.counter_length)) {
+        end = at + spoken_unit->spoken.size();
+        v.counter = no_counter;
+        v.counter_offset = 0;
+        v.counter_length = 0;
+      } else {
+        spoken_unit = nullptr;
+      }
+    }
     if (is_word_character(character_at(end, last_)) && word_end_after(end, last_) == nullptr) {
       return false;  // 만났다, 사과, 천사가: inside a word
     }
-    const numeral_value& v = r.value;
     if (v.ordinal == ordinal_form::jjae) {
       return false;  // 첫째 아들: ordinals in 째 stay words
     }
-    // The numeral's own syllables, its sign and 제 left out.
-    const char* numeral_end = v.counter != no_counter ? q + v.counter_offset : end;
-    std::size_t syllables = syllables_in(q, numeral_end);
+    // The numeral's own text: its sign and 제 left out, the counter after.
+    const char* numeral_start = q;
+    bool sign_word = false;
     for (const std::string_view word : minus_words) {
       if (starts_with(q, last_, word)) {
-        syllables -= syllables_in(word.data(), word.data() + word.size());
+        numeral_start = skip_blanks(q + word.size(), last_);
+        sign_word = true;
       }
     }
     if (v.ordinal == ordinal_form::je) {
-      --syllables;
+      numeral_start += je_word.size();
     }
-    const bool strong = v.kind != number_kind::whole || v.negative || below_zero;
+    const char* numeral_end = v.counter != no_counter ? q + v.counter_offset : end;
+    while (numeral_end > numeral_start && (numeral_end[-1] == ' ' || numeral_end[-1] == '\t')) {
+      --numeral_end;
+    }
+    const std::size_t syllables = syllables_in(numeral_start, numeral_end);
+    const char32_t lead = character_at(numeral_start, last_);
+    // Large units with nothing before them (경조사, 조사) are words: a
+    // numeral writes 일 before 억 and above.
+    const symbol first_symbol = symbols.find(lead);
+    if (first_symbol.kind == symbol_kind::large_unit && first_symbol.number >= 2) {
+      return false;
+    }
+    const bool native = read_native(numeral_start, last_).end != nullptr &&
+                        !is_sino_digit(lead) && symbols.find(lead).kind == symbol_kind::skipped;
+    // A single syllable that is also a word: the Sino digits 이 일 사 오 구
+    // (this, work, buy, come, old), and native forms after an object.
+    const bool homograph = syllables == 1 && !native &&
+                           (lead == U'이' || lead == U'일' || lead == U'사' || lead == U'오' ||
+                            lead == U'구');
+    if (syllables == 1 && native && after_object(p)) {
+      return false;
+    }
+    // 구조사, 이 점 오해: 조, 경 and 해 in a numeral with no counter are
+    // words far more often than 10^12 and more.
+    if (v.counter == no_counter) {
+      for (const char* b = numeral_start; b < end; b += decode_utf8(b, end).length) {
+        const symbol unit = symbols.find(character_at(b, end));
+        if (unit.kind == symbol_kind::large_unit && unit.number >= 3 && character_at(b, end) > 0x7F) {
+          return false;
+        }
+      }
+    }
+    // 이분의 일을 (this person's work) more than half of something.
+    if (v.kind == number_kind::fraction && starts_with(numeral_start, last_, "이분의") &&
+        is_word_character(character_at(end, last_))) {
+      return false;
+    }
+    if (v.kind == number_kind::decimal) {
+      // 이점이, 만점이, 이 점 오해: a point is 점 (a point, a score) as
+      // often; a decimal is taken where its parts are plain.
+      const bool attached = numeral_end - numeral_start == 3 && !below_zero;
+      if (attached && syllables <= 1 && v.fraction_digits <= 1) {
+        return false;
+      }
+      if (v.fraction_digits == 0) {
+        return false;
+      }
+      if (v.whole >= whole_number{power<std::uint64_t>(10, 12)}) {
+        return false;  // 이 점 오해: 해 is no unit after a spoken point
+      }
+    }
+    // 삼분의 일만 먹어: a fraction's or a decimal's last 만 or 이 is the
+    // particle, the number before it.
+    if (v.kind != number_kind::whole && v.counter == no_counter && spoken_unit == nullptr &&
+        last_syllable_may_be_particle(q, end)) {
+      const number_result shorter =
+          read_number_prefix(q, end - 3, number_reader::mode::number, true);
+      end = shorter.ptr;
+      v = shorter.value;
+    }
+    const bool strong =
+        v.kind != number_kind::whole || sign_word || below_zero || spoken_unit != nullptr;
     if (v.counter != no_counter) {
       const counter_class* c = class_of(v.counter);
       // 제 before a numeral and a counter is a cue of its own (제삼 장).
       const bool je = v.ordinal == ordinal_form::je;
-      if (c == nullptr || (syllables < 2 && !c->after_one_syllable && !strong && !je)) {
+      // 서 돈, 넉 되: these forms stand only before their counters (너 is
+      // "you" as often: 너 말이야).
+      const bool own_form = syllables == 1 &&
+                            (lead == U'서' || lead == U'석' || lead == U'넉');
+      if (c == nullptr ||
+          (syllables < 2 && !c->after_one_syllable && !strong && !je && !own_form)) {
         return false;
       }
-      const bool attached = v.counter_offset == static_cast<std::uint32_t>(numeral_end - q) &&
-                            blank_length(numeral_end - 1, last_) == 0 &&
-                            character_before(q, numeral_end) != U' ';
       const std::string_view word = counter_word(v.counter);
+      const bool attached = numeral_end == q + v.counter_offset;
       // One syllable attached to its counter is a word more often than a
-      // number (이번, 사장, 구분, 만세, 십분): only months are taken.
-      if (syllables < 2 && attached && word != "월") {
+      // number (이번, 사장, 구분, 만세, 십분): only months are taken. Two
+      // attached are taken where they are a digit and a unit (오백원,
+      // 삼십분), not where they are a word of their own (백일장, 백사장,
+      // 구조대, 일조권).
+      // 두시 삼십분 is allowed (한글 맞춤법 제43항 다만) for the hours, but
+      // not 한시 (a poem, a moment).
+      const bool attached_hour = native && word == "시" && lead != U'한';
+      if (attached && !je && word != "월" && !attached_hour) {
+        if (syllables < 2) {
+          return false;
+        }
+        if (syllables == 2 && !(is_sino_digit(lead) && lead != U'공' && lead != zero_word)) {
+          return false;
+        }
+        const symbol unit = symbols.find(character_before(numeral_start, numeral_end));
+        if (unit.kind == symbol_kind::large_unit && unit.number >= 2) {
+          return false;
+        }
+      }
+      // 일월, 이월 (the sun and moon, carried over) are months only before
+      // a day.
+      if (word == "월" && syllables == 1 && (lead == U'일' || lead == U'이') && !day_follows(end)) {
+        return false;
+      }
+      // 이 is "this" before any noun (이 분, 이 원, 이 세기): it takes only the
+      // counters of time and a few others, and any after a date's or a
+      // time's part (시월 이 일, 두 시 이 분). The other digits that are
+      // words (일, 사, 오, 구) take the counters one syllable takes.
+      if (homograph && !je && !below_zero && lead == U'이' && !homograph_counter(word) &&
+          !after_date_or_time(p)) {
+        return false;
+      }
+      // 세 분 (three persons) in digits reads as minutes: left as words.
+      if (word == "분" && counter_system(v.counter) == numeral_system::native) {
         return false;
       }
       if (!in_range(v, word)) {
@@ -473,15 +681,12 @@ class scanner {
       const native_read n = read_native(q, last_);
       const bool native_compound = n.end == end && n.tens != 0 && n.ones != 0;
       const bool tens = syllables == 2 && end - q == 6 && starts_with(q + 3, last_, "십") &&
-                        is_sino_digit(character_at(q, last_)) && !starts_with(q, last_, "일") &&
-                        !starts_with(q, last_, "공") && !starts_with(q, last_, "영");
+                        is_sino_digit(lead) && lead != U'일' && lead != U'공' && lead != zero_word;
       if (!native_compound && !tens &&
           (syllables < 3 || n.end == end || v.ordinal != ordinal_form::none)) {
         return false;
       }
-      // 오십이 넘었다: a last 이 may be the particle as well as the digit 2.
-      if (!native_compound && end - q > 3 && starts_with(end - 3, end, "이") &&
-          parse_number_prefix(q, end - 3).ptr == end - 3) {
+      if (!native_compound && last_syllable_may_be_particle(q, end)) {
         return false;
       }
     } else if (syllables < 1) {
@@ -494,6 +699,7 @@ class scanner {
     out.value.counter_offset += static_cast<std::uint32_t>(q - p);
     out.spoken = true;
     out.below_zero = below_zero;
+    out.unit = spoken_unit;
     if (below_zero) {
       if (v.counter == no_counter || counter_word(v.counter) != "도") {
         return false;
@@ -502,6 +708,40 @@ class scanner {
     }
     out.kind = kind_of(out);
     return true;
+  }
+
+  // Whether the word before p ends a date's or a time's part (시월, 두 시).
+  bool after_date_or_time(const char* p) const noexcept {
+    const char* q = p;
+    while (q > first_ && (q[-1] == ' ' || q[-1] == '\t')) {
+      --q;
+    }
+    const char32_t before = character_before(first_, q);
+    return q != p && (before == U'월' || before == U'시' || before == U'년');
+  }
+
+  // Whether a day's number (십오 일) follows the blanks at p.
+  bool day_follows(const char* p) const noexcept {
+    const char* next = skip_blanks(p, last_);
+    if (next == p) {
+      return false;
+    }
+    const number_result day = read_number_prefix(next, last_, number_reader::mode::number, true);
+    return day && counter_word(day.value.counter) == "일";
+  }
+
+  // The counters a single Sino digit that is also a word (이, 일, 사, 오, 구)
+  // is taken with: those of time, which a demonstrative or a noun seldom
+  // comes before (이 년, 오 분, 사 층 but not 이 원, 이 세기, 이 회의).
+  static bool homograph_counter(std::string_view word) noexcept {
+    constexpr std::string_view taken[] = {"년", "개년", "개월", "월", "시간", "초", "층",
+                                          "학년", "교시", "박", "명", "마리"};
+    for (const std::string_view t : taken) {
+      if (t == word) {
+        return true;
+      }
+    }
+    return false;
   }
 
   // The values a counter of time takes: 이천시 is no hour.
@@ -544,7 +784,7 @@ class writer {
     const std::to_chars_result r = write(p_, last_);
     if (r.ec != std::errc{}) {
       full_ = full_ || r.ec == std::errc::value_too_large;
-      failed_ = r.ec != std::errc::value_too_large;
+      failed_ = failed_ || r.ec != std::errc::value_too_large;
       return;
     }
     p_ = r.ptr;
@@ -604,7 +844,8 @@ bool is_label(const numeral_value& v) noexcept {
 
 // 12억 3,000만: the myriad groups from the highest, each grouped by three
 // digits and followed by its unit.
-void put_myriads(writer& out, whole_number value) noexcept {
+// Gives whether it ended with a unit (12억 3,000만) rather than digits.
+bool put_myriads(writer& out, whole_number value) noexcept {
   std::uint32_t groups[6] = {};
   char digits[max_decimal_digits];
   const std::to_chars_result r = to_chars(digits, digits + max_decimal_digits, value);
@@ -614,6 +855,7 @@ void put_myriads(writer& out, whole_number value) noexcept {
     groups[place / 4] = groups[place / 4] * 10 + static_cast<std::uint32_t>(digits[i] - '0');
   }
   bool first = true;
+  bool unit_last = false;
   for (std::size_t q = 6; q-- > 0;) {
     if (groups[q] == 0) {
       continue;
@@ -623,12 +865,14 @@ void put_myriads(writer& out, whole_number value) noexcept {
     }
     first = false;
     out.put_grouped(groups[q]);
+    unit_last = q != 0;
     if (q != 0) {
       char unit[4] = {};
       const std::size_t length = encode_utf8(large_unit_chars[q], unit);
       out.put(std::string_view(unit, length));
     }
   }
+  return unit_last;
 }
 
 // A spoken number with digits, as news writes it.
@@ -652,8 +896,8 @@ void write_digits(writer& out, const numeral_value& v) noexcept {
     out.put_whole(v.denominator);
   } else if (money && v.kind == number_kind::whole && v.whole >= whole_number{10000}) {
     // 12억 3,000만 원: the myriad groups with their units, each grouped.
-    put_myriads(out, v.whole);
-    spaced_counter = true;
+    // 12억 3,000만 원, but 1만 5,000원: the counter after a unit is spaced.
+    spaced_counter = put_myriads(out, v.whole);
   } else {
     if (label || v.whole < whole_number{1000}) {
       out.put_whole(v.whole);
@@ -715,11 +959,20 @@ void write_spoken(writer& out, const text_part& part) noexcept {
     return;
   }
   numeral_value v = part.value;
+  // +3 is 플러스 삼: the value has no sign to write.
+  if (*part.start == '+') {
+    out.put(plus_word);
+    out.put(" ");
+  }
   if (part.unit != nullptr) {
     if (part.unit->kind == unit_kind::currency) {
       v.counter = find_counter(part.unit->spoken);
       spell(v);
       return;
+    }
+    if (!part.unit->spoken_before.empty()) {
+      out.put(part.unit->spoken_before);
+      out.put(" ");
     }
     if (part.below_zero) {
       out.put(below_zero_word);
@@ -764,7 +1017,13 @@ void write_written(writer& out, const text_part& part) noexcept {
     out.put(" ");
     v.negative = false;
   }
+  if (starts_with(part.start, part.end, plus_word)) {
+    out.put("+");
+  }
   write_digits(out, v);
+  if (part.unit != nullptr) {
+    out.put(part.unit->symbol);
+  }
 }
 
 // Copies the text, each number of the kind `spoken` rewritten by `rewrite`.
@@ -779,12 +1038,16 @@ std::to_chars_result rewrite_text(const char* first, const char* last, char* out
     if (part.spoken != spoken) {
       continue;
     }
-    out.put(std::string_view(copied, static_cast<std::size_t>(part.start - copied)));
-    char* const before = out.position();
-    rewrite(out, part);
-    if (out.failed() && !out.full()) {
-      return {before, std::errc::invalid_argument};
+    // A number is rewritten into room of its own first, so that one the
+    // formatter refuses stays as it was.
+    char scratch[max_number_bytes + 64];
+    writer piece(scratch, scratch + sizeof scratch);
+    rewrite(piece, part);
+    if (piece.failed() || piece.full()) {
+      continue;
     }
+    out.put(std::string_view(copied, static_cast<std::size_t>(part.start - copied)));
+    out.put(std::string_view(scratch, static_cast<std::size_t>(piece.position() - scratch)));
     copied = part.end;
   }
   out.put(std::string_view(copied, static_cast<std::size_t>(last - copied)));

@@ -22,6 +22,8 @@ struct unit_entry {
   std::string_view spoken;  // the word after a spoken number
   unit_kind kind;
   bool before = false;  // written before the digits (₩, $)
+  // Spoken before the number: 70°F is 화씨 칠십 도.
+  std::string_view spoken_before = {};
 };
 
 // Longer symbols of one start first, so that a reader taking the first
@@ -63,6 +65,7 @@ inline constexpr std::array units = {
     unit_entry{"%", "퍼센트", unit_kind::percent},
     unit_entry{"℃", "도", unit_kind::temperature},
     unit_entry{"°C", "도", unit_kind::temperature},
+    unit_entry{"°F", "도", unit_kind::temperature, false, "화씨"},
     unit_entry{"°", "도", unit_kind::temperature},
     unit_entry{"₩", "원", unit_kind::currency, true},
     unit_entry{"$", "달러", unit_kind::currency, true},

@@ -1,0 +1,379 @@
+// Numbers in running text through the public header: the sentences without
+// a number that neither rewrite may touch, the table of sentences both
+// ways and their round trips, the spans find_number reports, and random
+// texts of prose and numbers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "case_table.h"
+#include "korean_numeral.h"
+
+namespace {
+
+using korean_numeral::counter_word;
+using korean_numeral::find_number;
+using korean_numeral::found_kind;
+using korean_numeral::found_number;
+using korean_numeral::max_rewritten_bytes;
+using korean_numeral::whole_number;
+
+struct rewrite_result {
+  std::errc ec;
+  std::string text;
+};
+
+enum class direction { written, spoken };
+
+// The text in a block of its own size, so that the sanitizers see a read
+// on either side of it.
+struct exact_text {
+  explicit exact_text(std::string_view text) : bytes(new char[text.size()]), size(text.size()) {
+    std::memcpy(bytes.get(), text.data(), text.size());
+  }
+  [[nodiscard]] const char* first() const { return bytes.get(); }
+  [[nodiscard]] const char* last() const { return bytes.get() + size; }
+
+  std::unique_ptr<char[]> bytes;
+  std::size_t size;
+};
+
+// The text rewritten into `room` bytes (max_rewritten_bytes where none is
+// given); the text is empty where ec is not std::errc{}.
+rewrite_result rewrite(direction d, std::string_view text, std::size_t room) {
+  std::vector<char> out(room);
+  const exact_text in(text);
+  const char* first = in.first();
+  const char* last = in.last();
+  const std::to_chars_result r =
+      d == direction::written
+          ? korean_numeral::to_written(first, last, out.data(), out.data() + out.size())
+          : korean_numeral::to_spoken(first, last, out.data(), out.data() + out.size());
+  if (r.ec != std::errc{}) {
+    return {r.ec, {}};
+  }
+  return {r.ec, std::string(out.data(), r.ptr)};
+}
+
+rewrite_result rewrite(direction d, std::string_view text) {
+  return rewrite(d, text, max_rewritten_bytes(text.size()));
+}
+
+std::string written(std::string_view text) { return rewrite(direction::written, text).text; }
+std::string spoken(std::string_view text) { return rewrite(direction::spoken, text).text; }
+
+std::vector<found_number> every_number(std::string_view text) {
+  std::vector<found_number> numbers;
+  const exact_text in(text);
+  found_number f;
+  std::size_t from = 0;
+  while (find_number(in.first(), in.last(), from, f)) {
+    numbers.push_back(f);
+    if (f.end <= from) {
+      break;  // the test below says that a number is never empty
+    }
+    from = f.end;
+  }
+  return numbers;
+}
+
+const char* kind_name(found_kind kind) {
+  switch (kind) {
+    case found_kind::cardinal:
+      return "cardinal";
+    case found_kind::ordinal:
+      return "ordinal";
+    case found_kind::decimal:
+      return "decimal";
+    case found_kind::fraction:
+      return "fraction";
+    case found_kind::date:
+      return "date";
+    case found_kind::time:
+      return "time";
+    case found_kind::digit_string:
+      return "digit_string";
+    case found_kind::money:
+      return "money";
+    case found_kind::measure:
+      return "measure";
+    case found_kind::quantity:
+      return "quantity";
+  }
+  return "?";
+}
+
+std::string shown(std::string_view text, const std::vector<found_number>& numbers) {
+  std::string s;
+  for (const found_number& f : numbers) {
+    s += " [" + std::to_string(f.start) + ", " + std::to_string(f.end) + ") '" +
+         std::string(text.substr(f.start, f.end - f.start)) + "' " + kind_name(f.kind);
+  }
+  return s;
+}
+
+// The sentences of a file of tests/data, one a line; '#' lines and empty
+// ones left out.
+std::vector<std::string> read_lines(const std::string& name) {
+  const std::string path = std::string(KOREAN_NUMERAL_TEST_DATA) + "/" + name;
+  std::ifstream in(path);
+  if (!in) {
+    throw std::runtime_error("cannot read " + path);
+  }
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] != '#') {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+TEST(no_numbers, no_sentence_changes_and_none_holds_a_number) {
+  const auto sentences = read_lines("no_numbers.txt");
+  ASSERT_GE(sentences.size(), 500U);
+  for (const std::string& s : sentences) {
+    EXPECT_EQ(s.find_first_of("0123456789"), std::string::npos) << s;
+    const std::string w = written(s);
+    EXPECT_TRUE(w == s) << s << " → " << w;
+    const std::string sp = spoken(s);
+    EXPECT_TRUE(sp == s) << s << " → " << sp;
+    const auto numbers = every_number(s);
+    EXPECT_TRUE(numbers.empty()) << s << ":" << shown(s, numbers);
+  }
+}
+
+TEST(text_cases, each_row_gives_its_line) {
+  const case_table table = read_case_table("text_cases.tsv");
+  std::size_t counts[2] = {};
+  for (const case_row& row : table.rows) {
+    const std::string& name = table.at(row, "direction");
+    ASSERT_TRUE(name == "written" || name == "spoken") << table.where(row);
+    const direction d = name == "written" ? direction::written : direction::spoken;
+    ++counts[static_cast<int>(d)];
+    const std::string& input = table.at(row, "input");
+    const std::string& expected = table.at(row, "expected");
+    const rewrite_result r = rewrite(d, input);
+    EXPECT_EQ(r.ec, std::errc{}) << table.where(row);
+    EXPECT_TRUE(r.text == expected) << table.where(row) << ": " << name << " " << input << " → "
+                                    << r.text << ", not " << expected;
+  }
+  EXPECT_GE(counts[0], 100U);
+  EXPECT_GE(counts[1], 100U);
+}
+
+// Spelled out and written with digits again, a written number comes back:
+// as it was, or in the form of the row's `back`.
+TEST(text_cases, spoken_rows_come_back_written) {
+  const case_table table = read_case_table("text_cases.tsv");
+  for (const case_row& row : table.rows) {
+    if (table.at(row, "direction") != "spoken") {
+      continue;
+    }
+    const std::string& input = table.at(row, "input");
+    const std::string& back = table.at(row, "back").empty() ? input : table.at(row, "back");
+    const std::string out = spoken(input);
+    const std::string again = written(out);
+    EXPECT_TRUE(again == back) << table.where(row) << ": " << input << " → " << out << " → "
+                               << again << ", not " << back;
+  }
+}
+
+struct span_case {
+  std::string_view text;
+  std::size_t from;
+  std::size_t start;
+  std::size_t end;
+  found_kind kind;
+  bool spoken;
+  unsigned long long whole;
+  std::string_view counter;  // the counter's word, "" for none
+  std::string_view unit;
+};
+
+TEST(find_number, gives_each_numbers_span_kind_and_counter) {
+  static const span_case cases[] = {
+      // 세 (3 bytes), a space, 개: the particle 를 is not the number's.
+      {"사과 세 개를 샀다", 0, 7, 14, found_kind::quantity, true, 3, "개", ""},
+      {"2024년에 졸업했다", 0, 0, 7, found_kind::date, false, 2024, "년", ""},
+      {"3개씩", 0, 0, 4, found_kind::quantity, false, 3, "개", ""},
+      {"오후 2시", 0, 7, 11, found_kind::time, false, 2, "시", ""},
+      {"14:05 출발", 0, 0, 5, found_kind::time, false, 14, "", ""},
+      {"₩2,000", 0, 0, 8, found_kind::money, false, 2000, "", "₩"},
+      {"값은 5,000원", 0, 7, 15, found_kind::money, false, 5000, "원", ""},
+      {"오천 원", 0, 0, 10, found_kind::money, true, 5000, "원", ""},
+      {"5km", 0, 0, 3, found_kind::measure, false, 5, "", "km"},
+      {"50%", 0, 0, 3, found_kind::measure, false, 50, "", "%"},
+      {"오십 퍼센트", 0, 0, 16, found_kind::measure, true, 50, "퍼센트", ""},
+      {"영하 오 도", 0, 0, 14, found_kind::measure, true, 5, "도", ""},
+      {"010-1234-5678", 0, 0, 13, found_kind::digit_string, false, 1012345678, "", ""},
+      {"공일공 일이삼사 오육칠팔", 0, 0, 35, found_kind::digit_string, true, 1012345678, "", ""},
+      {"삼 점 일사", 0, 0, 14, found_kind::decimal, true, 3, "", ""},
+      {"1/2", 0, 0, 3, found_kind::fraction, false, 0, "", ""},
+      {"첫 번째", 0, 0, 10, found_kind::ordinal, true, 1, "번째", ""},
+      {"제3장", 0, 0, 7, found_kind::ordinal, false, 3, "장", ""},
+      {"삼백이십", 0, 0, 12, found_kind::cardinal, true, 320, "", ""},
+      // From the middle of a text: the next number at or after `from`.
+      {"세 개와 다섯 개", 0, 0, 7, found_kind::quantity, true, 3, "개", ""},
+      {"세 개와 다섯 개", 1, 11, 21, found_kind::quantity, true, 5, "개", ""},
+      {"세 개와 다섯 개", 11, 11, 21, found_kind::quantity, true, 5, "개", ""},
+      {"이천이십사 년 삼월 십오 일", 19, 20, 26, found_kind::date, true, 3, "월", ""},
+  };
+  for (const span_case& c : cases) {
+    const exact_text in(c.text);
+    found_number f;
+    ASSERT_TRUE(find_number(in.first(), in.last(), c.from, f)) << c.text << " from " << c.from;
+    EXPECT_EQ(f.start, c.start) << c.text;
+    EXPECT_EQ(f.end, c.end) << c.text;
+    EXPECT_EQ(f.kind, c.kind) << c.text << ": " << kind_name(f.kind);
+    EXPECT_EQ(f.spoken, c.spoken) << c.text;
+    EXPECT_EQ(f.value.whole, whole_number{c.whole}) << c.text;
+    EXPECT_EQ(counter_word(f.value.counter), c.counter) << c.text;
+    EXPECT_EQ(f.unit, c.unit) << c.text;
+    // The counter's place is its word in the text, within the number.
+    if (!c.counter.empty()) {
+      EXPECT_EQ(c.text.substr(f.value.counter_offset, f.value.counter_length), c.counter) << c.text;
+      EXPECT_LE(f.value.counter_offset + f.value.counter_length, f.end) << c.text;
+    }
+  }
+}
+
+TEST(find_number, reads_decimals_fractions_and_signs_exactly) {
+  const std::string_view texts[] = {"삼 점 일사",  "3.14", "이분의 일",  "1/2",
+                                    "마이너스 오", "-5",   "영하 삼 도", "-3℃"};
+  std::vector<korean_numeral::numeral_value> values;
+  for (const std::string_view text : texts) {
+    const exact_text in(text);
+    found_number f;
+    ASSERT_TRUE(find_number(in.first(), in.last(), 0, f)) << text;
+    EXPECT_EQ(f.end, text.size()) << text;
+    values.push_back(f.value);
+  }
+  EXPECT_EQ(values[0].fraction_view(), "14");
+  EXPECT_EQ(values[1].fraction_view(), "14");
+  for (const std::size_t i : {2, 3}) {
+    EXPECT_EQ(values[i].kind, korean_numeral::number_kind::fraction) << texts[i];
+    EXPECT_EQ(values[i].numerator, whole_number{1}) << texts[i];
+    EXPECT_EQ(values[i].denominator, whole_number{2}) << texts[i];
+  }
+  for (const std::size_t i : {4, 5, 6, 7}) {
+    EXPECT_TRUE(values[i].negative) << texts[i];
+  }
+}
+
+TEST(find_number, finds_nothing_past_the_text_or_in_an_empty_one) {
+  const exact_text text("세 개");
+  found_number f;
+  EXPECT_FALSE(find_number(text.first(), text.last(), text.size, f));
+  EXPECT_FALSE(find_number(text.first(), text.last(), text.size + 1, f));
+  EXPECT_FALSE(find_number(text.first(), text.first(), 0, f));
+}
+
+// The words of the sentences without numbers, the numbers of the table in
+// both forms, punctuation, and bytes that are no UTF-8.
+std::vector<std::string> random_text_pieces() {
+  std::vector<std::string> pieces;
+  for (const std::string& s : read_lines("no_numbers.txt")) {
+    std::size_t start = 0;
+    while (start < s.size()) {
+      const std::size_t space = std::min(s.find(' ', start), s.size());
+      pieces.push_back(s.substr(start, space - start));
+      start = space + 1;
+    }
+  }
+  const case_table table = read_case_table("text_cases.tsv");
+  for (const case_row& row : table.rows) {
+    pieces.push_back(table.at(row, "input"));
+    pieces.push_back(table.at(row, "expected"));
+  }
+  static constexpr std::string_view odd[] = {
+      ",",    ".",        "(",        ")",           "“",     "”",
+      "-",    ":",        "/",        "%",           "₩",     "$",
+      "\t",   "0A",       "1t",       "0%",          "₩0",    "1:01:01",
+      "-0℃",  "0.0",      "1 1/1",    "제3.0",       "제1/2", "9,999,999,999,999,999,999",
+      "\xFF", "\xE1\x84", "\xC0\xAF", "\xED\xA0\x80"};
+  pieces.insert(pieces.end(), std::begin(odd), std::end(odd));
+  return pieces;
+}
+
+// Whether `out` holds the bytes of `text` outside `numbers` (those of the
+// direction rewritten) as they were, in their order, each number's
+// rewriting in between.
+bool keeps_other_bytes(std::string_view text, const std::vector<found_number>& numbers,
+                       bool spoken_numbers, std::string_view out) {
+  std::vector<std::string_view> between;
+  std::size_t copied = 0;
+  for (const found_number& f : numbers) {
+    if (f.spoken == spoken_numbers) {
+      between.push_back(text.substr(copied, f.start - copied));
+      copied = f.end;
+    }
+  }
+  between.push_back(text.substr(copied));
+  if (between.size() == 1) {
+    return out == text;
+  }
+  if (!out.starts_with(between.front())) {
+    return false;
+  }
+  std::size_t at = between.front().size();
+  for (std::size_t i = 1; i + 1 < between.size(); ++i) {
+    const std::size_t found = out.find(between[i], at);
+    if (found == std::string_view::npos) {
+      return false;
+    }
+    at = found + between[i].size();
+  }
+  return out.size() >= at + between.back().size() && out.ends_with(between.back());
+}
+
+TEST(random_text, rewrites_never_fail_never_overflow_and_keep_the_other_bytes) {
+  const auto pieces = random_text_pieces();
+  std::mt19937 random(26);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(1, 24);
+  std::uniform_int_distribution<int> joint(0, 5);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+      if (!text.empty() && joint(random) != 0) {
+        text += ' ';
+      }
+      text += pieces[piece(random)];
+    }
+    const auto numbers = every_number(text);
+    std::size_t previous_end = 0;
+    for (const found_number& f : numbers) {
+      EXPECT_LT(f.start, f.end) << text;
+      EXPECT_GE(f.start, previous_end) << text;
+      EXPECT_LE(f.end, text.size()) << text;
+      previous_end = f.end;
+    }
+    for (const direction d : {direction::written, direction::spoken}) {
+      const rewrite_result r = rewrite(d, text);
+      ASSERT_EQ(r.ec, std::errc{}) << text;
+      EXPECT_LE(r.text.size(), max_rewritten_bytes(text.size())) << text;
+      EXPECT_TRUE(keeps_other_bytes(text, numbers, d == direction::written, r.text))
+          << text << " → " << r.text;
+      // Exactly the room it needs suffices; a byte less does not.
+      EXPECT_EQ(rewrite(d, text, r.text.size()).text, r.text) << text;
+      if (!r.text.empty()) {
+        EXPECT_EQ(rewrite(d, text, r.text.size() - 1).ec, std::errc::value_too_large) << text;
+      }
+    }
+  }
+}
+
+}  // namespace
