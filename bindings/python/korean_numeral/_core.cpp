@@ -355,9 +355,25 @@ void raise_numeral_error(PyObject* text, const kn::number_result& r, Py_ssize_t 
                          PyObject* index) {
   PyObject* const position = PyLong_FromSsize_t(offset + static_cast<Py_ssize_t>(r.position) - 1);
   PyObject* const reason = PyUnicode_FromString(reason_names[static_cast<std::size_t>(r.error)]);
-  const std::string_view described = kn::describe(r.error);
-  PyObject* const description =
+  // The reason as the program gives it: a counter's own word where the
+  // reason is about it (원 takes Sino numerals).
+  std::string_view described = kn::describe(r.error);
+  std::string_view counter;
+  constexpr std::string_view the_counter = "the counter";
+  if ((r.error == kn::numeral_errc::counter_takes_sino ||
+       r.error == kn::numeral_errc::counter_takes_native) &&
+      r.value.counter != kn::no_counter && described.starts_with(the_counter)) {
+    counter = kn::counter_word(r.value.counter);
+    described.remove_prefix(the_counter.size());
+  }
+  PyObject* const word =
+      PyUnicode_DecodeUTF8(counter.data(), static_cast<Py_ssize_t>(counter.size()), nullptr);
+  PyObject* const rest =
       PyUnicode_DecodeUTF8(described.data(), static_cast<Py_ssize_t>(described.size()), nullptr);
+  PyObject* const description =
+      word != nullptr && rest != nullptr ? PyUnicode_Concat(word, rest) : nullptr;
+  Py_XDECREF(word);
+  Py_XDECREF(rest);
   // The form to write instead, where the error has one (세 원: 삼 원).
   char better[kn::max_number_bytes];
   const std::to_chars_result suggested = kn::suggest(better, better + sizeof better, r);

@@ -42,28 +42,12 @@ def test_every_number_of_the_table(numbers):
             assert format(number, **arguments) == text, (value, arguments)
 
 
-# The reader takes the 일 that begins 일곱 and 일흔 after Sino hundreds for the
-# Sino digit (이백일곱 stops at 곱), so native numerals from 100 on do not all
-# read back.
-native_tails_unread = pytest.mark.xfail(
-    strict=True, raises=korean_numeral.NumeralError,
-    reason="the reader does not take 일곱 or 일흔 after Sino hundreds")
-
-
-@pytest.mark.parametrize("style", [
-    s if s != "native" else pytest.param(s, marks=native_tails_unread) for s in WHOLE_STYLES])
+@pytest.mark.parametrize("style", WHOLE_STYLES)
 @given(n=wholes)
 def test_whole_numbers_read_back_in_every_style(style, n):
     assert parse(format(n, style)) == n
 
 
-@given(n=st.integers(min_value=1, max_value=99))
-def test_ordinals_below_100_read_back(n):
-    reading = read(format(n, "ordinal"))
-    assert (reading.value, reading.ordinal) == (n, "jjae")
-
-
-@native_tails_unread
 @given(n=st.integers(min_value=1, max_value=LIMIT - 1))
 def test_ordinals_read_back(n):
     reading = read(format(n, "ordinal"))
