@@ -1,0 +1,395 @@
+// Korean numerals in Hangul, both ways, exactly: the korean-numeral library
+// compiled to WebAssembly. The module loads it once, on import.
+
+const wasmUrl = new URL('./korean_numeral.wasm', import.meta.url);
+
+async function instantiate() {
+  if (wasmUrl.protocol === 'file:') {
+    const { readFile } = await import('node:fs/promises');
+    return WebAssembly.instantiate(await readFile(wasmUrl), {});
+  }
+  const response = await fetch(wasmUrl);
+  if (!response.ok) {
+    throw new Error(`korean-numeral: cannot load ${wasmUrl}: HTTP ${response.status}`);
+  }
+  // Streaming compiles as the bytes come, but only from a server that names
+  // the type; any other gets the whole body compiled at once.
+  if (typeof WebAssembly.instantiateStreaming === 'function' &&
+      response.headers.get('content-type') === 'application/wasm') {
+    return WebAssembly.instantiateStreaming(response, {});
+  }
+  return WebAssembly.instantiate(await response.arrayBuffer(), {});
+}
+
+const { instance } = await instantiate();
+const wasm = instance.exports;
+wasm._initialize();
+
+// Views of the module's memory, made again whenever it grows.
+let memoryBuffer = null;
+let units16 = null;
+let words32 = null;
+let bytes8 = null;
+function views() {
+  if (wasm.memory.buffer !== memoryBuffer) {
+    memoryBuffer = wasm.memory.buffer;
+    units16 = new Uint16Array(memoryBuffer);
+    words32 = new Uint32Array(memoryBuffer);
+    bytes8 = new Uint8Array(memoryBuffer);
+  }
+}
+views();
+
+// Where the module leaves results; the offsets are its js_result's.
+const resultAt = wasm.kn_result() >>> 0;
+const result = {
+  whole: resultAt,
+  numerator: resultAt + 16,
+  denominator: resultAt + 32,
+  error: (resultAt + 48) >>> 2,
+  position: (resultAt + 52) >>> 2,
+  kind: (resultAt + 56) >>> 2,
+  negative: (resultAt + 60) >>> 2,
+  ordinal: (resultAt + 64) >>> 2,
+  counter: (resultAt + 68) >>> 2,
+  end: (resultAt + 80) >>> 2,
+  fractionDigits: (resultAt + 84) >>> 2,
+  character: (resultAt + 88) >>> 2,
+  fraction: resultAt + 92,
+};
+const outputAt = (wasm.kn_output() >>> 0) >>> 1;
+
+// The reasons by the library's numeral_errc, in its order.
+const reasonNames = [
+  'ok', 'empty', 'unexpected_character', 'digit_after_digit', 'misplaced_small_unit',
+  'misplaced_large_unit', 'misplaced_zero', 'misplaced_native_one', 'group_too_large',
+  'misplaced_separator', 'incomplete', 'too_large', 'misplaced_native',
+  'cardinal_before_counter', 'counter_takes_sino', 'counter_takes_native', 'first_ordinal',
+  'needs_counter', 'misplaced_point', 'too_many_digits', 'misplaced_fraction',
+  'zero_denominator', 'misplaced_sign', 'not_whole',
+];
+const styleNumbers = new Map(
+  ['hangul', 'spaced', 'mixed', 'financial', 'native', 'ordinal'].map((name, i) => [name, i]));
+const kinds = ['whole', 'decimal', 'fraction'];
+const ordinals = [null, 'jjae', 'je'];
+const systems = ['sino', 'native'];
+
+// The text of `length` units the module left in its output.
+function output(length) {
+  views();
+  let text = '';
+  for (let i = outputAt; i < outputAt + length; i++) {
+    text += String.fromCharCode(units16[i]);
+  }
+  return text;
+}
+
+const descriptions = reasonNames.map((_, error) => output(wasm.kn_describe(error)));
+
+// Copies `text` into the module; its length in units.
+function put(text, start = 0) {
+  const length = text.length - start;
+  const at = wasm.kn_input(length) >>> 0;
+  if (at === 0) {
+    throw new RangeError(`korean-numeral: a text of ${length} characters is too long`);
+  }
+  views();
+  const units = units16;
+  for (let i = 0, j = at >>> 1; i < length; i++, j++) {
+    units[j] = text.charCodeAt(start + i);
+  }
+  return length;
+}
+
+// The whole number the module left at byte `at` as two 64-bit halves.
+function wholeAt(at) {
+  const i = at >>> 2;
+  const a = words32[i];
+  const b = words32[i + 1];
+  const c = words32[i + 2];
+  const d = words32[i + 3];
+  if ((c | d) === 0 && b < 0x200000) {
+    return BigInt(b * 0x100000000 + a);
+  }
+  return (BigInt(d) << 96n) | (BigInt(c) << 64n) | (BigInt(b) << 32n) | BigInt(a);
+}
+
+function describeArgument(value) {
+  if (value === null) return 'null';
+  if (typeof value === 'string') return `the string '${value}'`;
+  if (typeof value === 'bigint') return `${value}n`;
+  if (typeof value === 'object') return Array.isArray(value) ? 'an array' : 'an object';
+  if (typeof value === 'function') return 'a function';
+  return `${typeof value} ${String(value)}`;
+}
+
+function expectText(text, caller) {
+  if (typeof text !== 'string') {
+    throw new TypeError(`${caller}: expected a string, got ${describeArgument(text)}`);
+  }
+}
+
+// A decimal as read, its digits exactly as written: 삼 점 일사 is 3.14,
+// 일점삼영 1.30.
+export class DecimalValue {
+  constructor(negative, whole, fraction) {
+    this.kind = 'decimal';
+    this.negative = negative;
+    this.whole = whole;
+    this.fraction = fraction;
+    Object.freeze(this);
+  }
+  toString() {
+    return `${this.negative ? '-' : ''}${this.whole}.${this.fraction}`;
+  }
+  toJSON() {
+    return this.toString();
+  }
+}
+
+// A fraction or a mixed number as read: 삼분의 일 is 1/3 (whole '0'),
+// 이와 삼분의 일 2 1/3.
+export class FractionValue {
+  constructor(negative, whole, numerator, denominator) {
+    this.kind = 'fraction';
+    this.negative = negative;
+    this.whole = whole;
+    this.numerator = numerator;
+    this.denominator = denominator;
+    Object.freeze(this);
+  }
+  toString() {
+    const sign = this.negative ? '-' : '';
+    const whole = this.whole === '0' ? '' : `${this.whole} `;
+    return `${sign}${whole}${this.numerator}/${this.denominator}`;
+  }
+  toJSON() {
+    return this.toString();
+  }
+}
+
+// The value of the number the module read last.
+function readValue() {
+  const negative = words32[result.negative] !== 0;
+  const kind = kinds[words32[result.kind]];
+  const whole = wholeAt(result.whole);
+  if (kind === 'whole') {
+    return negative ? -whole : whole;
+  }
+  if (kind === 'decimal') {
+    const digits = words32[result.fractionDigits];
+    let fraction = '';
+    for (let i = 0; i < digits; i++) {
+      fraction += String.fromCharCode(bytes8[result.fraction + i]);
+    }
+    return new DecimalValue(negative, String(whole), fraction);
+  }
+  return new FractionValue(negative, String(whole), String(wholeAt(result.numerator)),
+                           String(wholeAt(result.denominator)));
+}
+
+// The most characters of a text a message shows, as the program shows them.
+const shownCharacters = 40;
+
+// `text` as the program's messages show it: tab, newline, CR, NUL and the
+// backslash by a letter after a backslash, the other controls and the
+// invisible characters by their code, a lone surrogate as U+FFFD.
+function shown(text) {
+  let out = '';
+  let count = 0;
+  for (const character of text) {
+    if (count === shownCharacters) {
+      return `${out}...`;
+    }
+    count++;
+    const c = character.codePointAt(0);
+    const named = { 0x09: 't', 0x0a: 'n', 0x0d: 'r', 0x00: '0', 0x5c: '\\' }[c];
+    if (named !== undefined) {
+      out += `\\${named}`;
+    } else if (c < 0x20 || c === 0x7f) {
+      out += `\\x${c.toString(16).toUpperCase().padStart(2, '0')}`;
+    } else if ((c >= 0x80 && c <= 0x9f) || c === 0xad || c === 0x61c ||
+               (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e) ||
+               (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x2069) || c === 0xfeff) {
+      out += `\\u${c.toString(16).toUpperCase().padStart(4, '0')}`;
+    } else if (c >= 0xd800 && c <= 0xdfff) {
+      out += '\uFFFD';
+    } else {
+      out += character;
+    }
+  }
+  return out;
+}
+
+// A text that is no number: where the reading stopped and why.
+export class NumeralError extends Error {
+  constructor(message, { text, position, reason, suggestion = null }) {
+    super(message);
+    this.name = 'NumeralError';
+    this.text = text;
+    this.position = position;
+    this.reason = reason;
+    this.suggestion = suggestion;
+  }
+}
+
+// The error of the reading the module did last, of `text` from `start`.
+function readingError(text, start) {
+  const error = words32[result.error];
+  const reason = reasonNames[error];
+  const item = start === 0 ? text : text.slice(start);
+  const message = `invalid numeral '${shown(item)}': character ${words32[result.character]}: ` +
+                  descriptions[error];
+  return new NumeralError(message, {
+    text, position: start + words32[result.position], reason,
+  });
+}
+
+function readNumber(text, caller, start, prefix) {
+  expectText(text, caller);
+  const units = put(text, start);
+  if (wasm.kn_parse(units, prefix) !== 0) {
+    throw readingError(text, start);
+  }
+}
+
+// The number `text` holds, exactly: a bigint for a whole number, a
+// DecimalValue or a FractionValue for the others. A counter or ordinal
+// around it is read but not returned (read() gives them). Throws
+// NumeralError for a text that is not exactly one number.
+export function parse(text) {
+  readNumber(text, 'parse', 0, 0);
+  return readValue();
+}
+
+const blank = /[ \t\u3000]/;
+
+function reading(start, end) {
+  const counter = words32[result.counter];
+  return Object.freeze({
+    value: readValue(),
+    counter: counter === 0 ? null : output(wasm.kn_counter_word(counter)),
+    system: counter === 0 ? null : systems[wasm.kn_counter_system(counter)],
+    ordinal: ordinals[words32[result.ordinal]],
+    start,
+    end,
+  });
+}
+
+// The number `text` holds, with its counter (and the counter's system) and
+// its ordinal form, and the span of the text it covers (the text but for
+// blanks around it).
+export function read(text) {
+  readNumber(text, 'read', 0, 0);
+  let start = 0;
+  let end = text.length;
+  while (start < end && blank.test(text[start])) start++;
+  while (end > start && blank.test(text[end - 1])) end--;
+  return reading(start, end);
+}
+
+// The longest number at `start` of `text`, as read() gives one, its span
+// ending where the number does. Throws NumeralError where none starts.
+export function parsePrefix(text, start = 0) {
+  expectText(text, 'parsePrefix');
+  if (!Number.isInteger(start) || start < 0 || start > text.length) {
+    throw new RangeError(
+      `parsePrefix: start must be an index of the text (0 to ${text.length}), ` +
+      `got ${describeArgument(start)}`);
+  }
+  readNumber(text, 'parsePrefix', start, 1);
+  return reading(start, start + words32[result.end]);
+}
+
+// The lenient reading of `text`: every text has a value, the characters
+// that are no part of a numeral skipped, exactly.
+export function evaluate(text) {
+  expectText(text, 'evaluate');
+  wasm.kn_evaluate(put(text));
+  return wholeAt(result.whole);
+}
+
+// The lenient reading in doubles, bit for bit the C++ evaluate_numeral.
+export function evaluateFloat(text) {
+  expectText(text, 'evaluateFloat');
+  return wasm.kn_evaluate_float(put(text));
+}
+
+const limit = 10n ** 24n;
+
+function styleOf(options, caller) {
+  const style = options.style ?? 'hangul';
+  const number = styleNumbers.get(style);
+  if (number === undefined) {
+    throw new RangeError(`${caller}: unknown style ${describeArgument(style)} ` +
+                         `(expected ${[...styleNumbers.keys()].join(', ')})`);
+  }
+  return number;
+}
+
+function counterOf(options, caller) {
+  const { counter } = options;
+  if (counter === undefined || counter === null) {
+    return 0;
+  }
+  if (typeof counter !== 'string') {
+    throw new TypeError(`${caller}: counter must be a string, got ${describeArgument(counter)}`);
+  }
+  const id = wasm.kn_find_counter(put(counter), 2);
+  if (id === 0) {
+    throw new RangeError(`${caller}: unknown counter '${counter}'`);
+  }
+  return id;
+}
+
+function formatted(length, value, caller) {
+  if (length < 0) {
+    throw new RangeError(`${caller}: ${describeArgument(value)} is out of range ` +
+                         '(a numeral is below 10^24)');
+  }
+  return output(length);
+}
+
+// The numeral for `value` (a bigint, a safe integer, or a string of
+// decimal digits) in `style` (hangul, spaced, mixed, financial, native,
+// ordinal), with `counter` after it where one is given.
+export function format(value, options = {}) {
+  if (options === null || typeof options !== 'object') {
+    throw new TypeError(`format: options must be an object, got ${describeArgument(options)}`);
+  }
+  const style = styleOf(options, 'format');
+  const counter = counterOf(options, 'format');
+  if (typeof value === 'number') {
+    if (!Number.isSafeInteger(value)) {
+      throw new RangeError(`format: ${describeArgument(value)} is not a safe integer ` +
+                           '(pass a bigint or a string of digits)');
+    }
+    return formatted(wasm.kn_format_small(Math.abs(value), value < 0 ? 1 : 0, style, counter),
+                     value, 'format');
+  }
+  let whole = value;
+  if (typeof value === 'string') {
+    if (!/^[+-]?[0-9]+$/.test(value)) {
+      throw new SyntaxError(`format: '${value}' is not a number in decimal digits`);
+    }
+    whole = BigInt(value);
+  } else if (typeof value !== 'bigint') {
+    throw new TypeError('format: expected a bigint, a number or a string of digits, ' +
+                        `got ${describeArgument(value)}`);
+  }
+  const negative = whole < 0n;
+  const magnitude = negative ? -whole : whole;
+  if (magnitude >= limit) {
+    return formatted(-1, value, 'format');
+  }
+  return formatted(wasm.kn_format_whole(magnitude >> 64n, BigInt.asUintN(64, magnitude),
+                                        negative ? 1 : 0, style, counter),
+                   value, 'format');
+}
+
+// The counters the library knows, each sense with the system it takes.
+export const counters = Object.freeze(
+  Array.from({ length: wasm.kn_counter_count() }, (_, i) => Object.freeze({
+    word: output(wasm.kn_counter_word(i + 1)),
+    system: systems[wasm.kn_counter_system(i + 1)],
+  })));
