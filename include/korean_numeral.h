@@ -1,7 +1,7 @@
 // Korean numerals written in Sino-Korean number syllables (Hangul), such as
 // 만이천삼백십 (12310), in both directions: their values, read by the
 // evaluator's skipping walk or by a strict parser, and numerals for values,
-// in four styles.
+// in six styles.
 #pragma once
 
 #if __cplusplus < 202002L
@@ -432,7 +432,7 @@ enum class numeral_style : std::uint8_t {
 };
 
 // The most bytes format_numeral writes, in any style.
-inline constexpr std::size_t max_formatted_bytes = 146;
+inline constexpr std::size_t max_formatted_bytes = 147;
 
 // Writes `value` as Korean speaks it, in UTF-8 at [first, last), as
 // format_numeral does: the number in `style`, in its counter's system and
@@ -459,7 +459,7 @@ KOREAN_NUMERAL_API std::to_chars_result format_number_digits(char* first, char* 
                                                              const numeral_value& value) noexcept;
 
 // The most bytes format_number or format_number_digits writes.
-inline constexpr std::size_t max_number_bytes = 640;
+inline constexpr std::size_t max_number_bytes = 475;
 
 // The text of format_number; throws std::out_of_range or
 // std::invalid_argument where that gives argument_out_of_domain or

@@ -163,6 +163,11 @@ inline constexpr std::array counters = {
     counter_entry{"센트", S},
 };
 
+// 6 and 10 drop their final consonant before 월 (한글 맞춤법 제52항): 유월
+// and 시월, never 육월 or 십월.
+inline constexpr std::string_view six_before_month = "유";
+inline constexpr std::string_view ten_before_month = "시";
+
 // The public id of the entry at `index`.
 constexpr counter_id id_of_counter(std::size_t index) noexcept {
   return static_cast<counter_id>(index + 1);

@@ -9,6 +9,7 @@
 
 #include "korean_numeral.h"
 #include "lexicon/counters.h"
+#include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
 #include "parse/native_reader.h"
 #include "scan/text_scanner.h"
@@ -93,7 +94,7 @@ bool has_ascii_digit(const char* first, const char* last) noexcept {
 }
 
 inline constexpr std::string_view below_zero_word = "영하";
-inline constexpr std::string_view minus_words[] = {"마이너스", "플러스"};
+inline constexpr std::string_view minus_words[] = {minus_word, plus_word};
 inline constexpr std::string_view phone_joint = "에";
 
 class scanner {
@@ -151,7 +152,7 @@ class scanner {
     if (is_digit_character(c) || c == U'-' || c == U'+') {
       return written_at(p, out);
     }
-    if (c >= 0x80 && (c < 0xAC00 || c > 0xD7A3)) {
+    if (c == U'$' || (c >= 0x80 && (c < 0xAC00 || c > 0xD7A3))) {
       for (const unit_entry& u : units) {
         if (u.before && starts_with(p, last_, u.symbol) &&
             is_digit_character(character_at(p + u.symbol.size(), last_))) {
@@ -631,7 +632,7 @@ void put_myriads(writer& out, whole_number value) noexcept {
 }
 
 // A spoken number with digits, as news writes it.
-void write_digits(writer& out, const numeral_value& v, std::string_view text) noexcept {
+void write_digits(writer& out, const numeral_value& v) noexcept {
   if (v.ordinal == ordinal_form::je) {
     out.put("제");
   }
@@ -669,11 +670,8 @@ void write_digits(writer& out, const numeral_value& v, std::string_view text) no
     if (spaced_counter) {
       out.put(" ");
     }
-    if (c != nullptr && !c->symbol.empty()) {
-      out.put(c->symbol);
-    } else {
-      out.put(text.substr(v.counter_offset, v.counter_length));
-    }
+    // The counter's own word: a month's name (유월) holds it with more.
+    out.put(c != nullptr && !c->symbol.empty() ? c->symbol : counter_word(v.counter));
   }
 }
 
@@ -766,7 +764,7 @@ void write_written(writer& out, const text_part& part) noexcept {
     out.put(" ");
     v.negative = false;
   }
-  write_digits(out, v, std::string_view(part.start, static_cast<std::size_t>(part.end - part.start)));
+  write_digits(out, v);
 }
 
 // Copies the text, each number of the kind `spoken` rewritten by `rewrite`.

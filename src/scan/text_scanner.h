@@ -16,6 +16,7 @@
 #include "korean_numeral.h"
 #include "lexicon/counters.h"
 #include "lexicon/native_words.h"
+#include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
 #include "parse/native_reader.h"
 #include "scan/units.h"
@@ -92,9 +93,8 @@ constexpr syllable_set make_number_starts() noexcept {
     set.add_syllables(f.cardinal, true);
     set.add_syllables(f.attributive, true);
   }
-  for (const std::string_view w : {three_seo, four_neo, three_seok, four_neok, std::string_view("제"),
-                                   std::string_view("마이너스"), std::string_view("플러스"),
-                                   std::string_view("유월"), std::string_view("시월")}) {
+  for (const std::string_view w : {three_seo, four_neo, three_seok, four_neok, je_word, minus_word,
+                                   plus_word, six_before_month, ten_before_month}) {
     set.add_syllables(w, true);
   }
   return set;
@@ -120,10 +120,8 @@ constexpr syllable_set make_number_continuations() noexcept {
   for (const std::string_view w : particles) {
     set.add_syllables(w, true);
   }
-  for (const std::string_view w : {std::string_view("마이너스"), std::string_view("플러스"),
-                                   std::string_view("점"), std::string_view("분의"),
-                                   std::string_view("와"), std::string_view("과"),
-                                   std::string_view("째"), std::string_view("하나"),
+  for (const std::string_view w : {minus_word, plus_word, point_word, fraction_word, and_after_vowel,
+                                   and_after_consonant, ordinal_suffix, native_ones[1].cardinal,
                                    std::string_view("에")}) {
     set.add_syllables(w, false);
   }
@@ -140,10 +138,8 @@ constexpr syllable_set make_number_alphabet() noexcept {
   for (const std::string_view w : particles) {
     set.add_syllables(w, false);
   }
-  for (const std::string_view w : {std::string_view("영하"), std::string_view("유월"),
-                                   std::string_view("시월")}) {
-    set.add_syllables(w, false);
-  }
+  set.add_syllables("영하", false);
+  set.add_syllables("월", false);
   return set;
 }
 
