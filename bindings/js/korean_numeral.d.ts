@@ -88,18 +88,33 @@ export function evaluate(text: string): bigint;
 /** The lenient reading in doubles, bit for bit the C++ evaluate_numeral. */
 export function evaluateFloat(text: string): number;
 
-export type Style = 'hangul' | 'spaced' | 'mixed' | 'financial' | 'native' | 'ordinal';
+/**
+ * 'hangul' 만이천삼백십 (the default), 'spaced' 만 이천삼백십, 'mixed' 1만 2310, 'financial'
+ * 일만이천삼백일십, 'native' 스물다섯 (백스물셋 above 99), 'ordinal' 첫째, 열두째; 'digits' writes
+ * the number with digits, the counter right after them: 3개, 제3장, 2 1/3.
+ */
+export type Style = 'hangul' | 'spaced' | 'mixed' | 'financial' | 'native' | 'ordinal' | 'digits';
 
 export interface FormatOptions {
-  /** 'hangul' (the default) 만이천삼백십, 'spaced' 만 이천삼백십, 'mixed' 1만 2310, 'financial' 일만이천삼백일십. */
   style?: Style;
+  /** A counter word of `counters` (개, 살, 번째, 원): format(3, { counter: '개' }) is '세 개'. */
+  counter?: string | null;
+  /** Which sense of the counter, where its word has two: 세 분 (native), 삼 분 (sino). */
+  system?: NumeralSystem | null;
+  /** 'je' for 제 before the number (제삼 장), 'jjae' for 째 after it. */
+  ordinal?: 'jjae' | 'je' | null;
 }
 
 /**
- * The numeral for `value`: a bigint, a safe integer (else a RangeError), or a string of
- * decimal digits. format(12310) === '만이천삼백십'. Throws RangeError at 10^24 or more.
+ * The number `value` as Korean speaks it, or in the style 'digits' as it is written with
+ * digits. `value` is a bigint, a safe integer (else a RangeError), a string of digits
+ * ("12310", "-5", "3.14", "1/3", "2 1/3"; else a SyntaxError), a value parse() gives, or a
+ * reading, whose counter and ordinal the options may replace: format(12310) === '만이천삼백십',
+ * format(20, { counter: '살' }) === '스무 살'. Throws RangeError for what has no numeral:
+ * 10^24 or more, a denominator of 0, an ordinal of 0.
  */
-export function format(value: bigint | number | string, options?: FormatOptions): string;
+export function format(value: bigint | number | string | DecimalValue | FractionValue | Reading,
+                       options?: FormatOptions): string;
 
 /** The counters the library knows, each sense with the system it takes. */
 export const counters: readonly { readonly word: string; readonly system: NumeralSystem }[];

@@ -68,20 +68,39 @@ const reasonNames = [
   'needs_counter', 'misplaced_point', 'too_many_digits', 'misplaced_fraction',
   'zero_denominator', 'misplaced_sign', 'not_whole',
 ];
-const styleNumbers = new Map(
-  ['hangul', 'spaced', 'mixed', 'financial', 'native', 'ordinal'].map((name, i) => [name, i]));
+// The library's styles, then the digits (format_number_digits).
+const styleNumbers = new Map(['hangul', 'spaced', 'mixed', 'financial', 'native', 'ordinal',
+                              'digits'].map((name, i) => [name, i]));
 const kinds = ['whole', 'decimal', 'fraction'];
 const ordinals = [null, 'jjae', 'je'];
 const systems = ['sino', 'native'];
 
-// The text of `length` units the module left in its output.
+// The text of `length` units the module left in its output. Eight units
+// a call and the rest in one: a string of a few units a call costs several
+// times what a numeral's formatting does.
 function output(length) {
   views();
+  const u = units16;
+  let i = outputAt;
+  const end = outputAt + length;
   let text = '';
-  for (let i = outputAt; i < outputAt + length; i++) {
-    text += String.fromCharCode(units16[i]);
+  for (; end - i >= 8; i += 8) {
+    text += String.fromCharCode(u[i], u[i + 1], u[i + 2], u[i + 3], u[i + 4], u[i + 5], u[i + 6],
+                                u[i + 7]);
   }
-  return text;
+  switch (end - i) {
+    case 1: return text + String.fromCharCode(u[i]);
+    case 2: return text + String.fromCharCode(u[i], u[i + 1]);
+    case 3: return text + String.fromCharCode(u[i], u[i + 1], u[i + 2]);
+    case 4: return text + String.fromCharCode(u[i], u[i + 1], u[i + 2], u[i + 3]);
+    case 5: return text + String.fromCharCode(u[i], u[i + 1], u[i + 2], u[i + 3], u[i + 4]);
+    case 6:
+      return text + String.fromCharCode(u[i], u[i + 1], u[i + 2], u[i + 3], u[i + 4], u[i + 5]);
+    case 7:
+      return text + String.fromCharCode(u[i], u[i + 1], u[i + 2], u[i + 3], u[i + 4], u[i + 5],
+                                        u[i + 6]);
+    default: return text;
+  }
 }
 
 const descriptions = reasonNames.map((_, error) => output(wasm.kn_describe(error)));
@@ -116,7 +135,7 @@ function wholeAt(at) {
 
 function describeArgument(value) {
   if (value === null) return 'null';
-  if (typeof value === 'string') return `the string '${value}'`;
+  if (typeof value === 'string') return `'${value}'`;
   if (typeof value === 'bigint') return `${value}n`;
   if (typeof value === 'object') return Array.isArray(value) ? 'an array' : 'an object';
   if (typeof value === 'function') return 'a function';
@@ -238,10 +257,12 @@ function readingError(text, start) {
   const error = words32[result.error];
   const reason = reasonNames[error];
   const item = start === 0 ? text : text.slice(start);
+  const suggested = wasm.kn_suggest();
+  const suggestion = suggested < 0 ? null : output(suggested);
   const message = `invalid numeral '${shown(item)}': character ${words32[result.character]}: ` +
-                  descriptions[error];
+                  `${descriptions[error]}${suggestion === null ? '' : `: write ${suggestion}`}`;
   return new NumeralError(message, {
-    text, position: start + words32[result.position], reason,
+    text, position: start + words32[result.position], reason, suggestion,
   });
 }
 
@@ -317,74 +338,109 @@ export function evaluateFloat(text) {
 
 const limit = 10n ** 24n;
 
-function styleOf(options, caller) {
+function styleOf(options) {
   const style = options.style ?? 'hangul';
   const number = styleNumbers.get(style);
   if (number === undefined) {
-    throw new RangeError(`${caller}: unknown style ${describeArgument(style)} ` +
+    throw new RangeError(`format: unknown style ${describeArgument(style)} ` +
                          `(expected ${[...styleNumbers.keys()].join(', ')})`);
   }
   return number;
 }
 
-function counterOf(options, caller) {
-  const { counter } = options;
+function counterOf(options) {
+  const { counter, system } = options;
   if (counter === undefined || counter === null) {
+    if (system !== undefined && system !== null) {
+      throw new TypeError('format: a system without a counter');
+    }
     return 0;
   }
   if (typeof counter !== 'string') {
-    throw new TypeError(`${caller}: counter must be a string, got ${describeArgument(counter)}`);
+    throw new TypeError(`format: counter must be a string, got ${describeArgument(counter)}`);
   }
-  const id = wasm.kn_find_counter(put(counter), 2);
+  const wanted = system === undefined || system === null ? 2 : systems.indexOf(system);
+  if (wanted < 0) {
+    throw new RangeError(`format: unknown system ${describeArgument(system)} (expected sino or native)`);
+  }
+  const id = wasm.kn_find_counter(put(counter), wanted);
   if (id === 0) {
-    throw new RangeError(`${caller}: unknown counter '${counter}'`);
+    throw new RangeError(`format: unknown counter '${counter}'` +
+                         (wanted === 2 ? '' : ` with ${system} numerals`));
   }
   return id;
 }
 
-function formatted(length, value, caller) {
+function ordinalOf(options) {
+  const ordinal = options.ordinal ?? null;
+  const number = ordinals.indexOf(ordinal);
+  if (number < 0) {
+    throw new RangeError(`format: unknown ordinal ${describeArgument(ordinal)} (expected jjae or je)`);
+  }
+  return number;
+}
+
+function formatted(length, value) {
   if (length < 0) {
-    throw new RangeError(`${caller}: ${describeArgument(value)} is out of range ` +
-                         '(a numeral is below 10^24)');
+    throw new RangeError(`format: ${describeArgument(value)} has no numeral with these options ` +
+                         '(a numeral is below 10^24, and there is no ordinal of 0)');
   }
   return output(length);
 }
 
-// The numeral for `value` (a bigint, a safe integer, or a string of
-// decimal digits) in `style` (hangul, spaced, mixed, financial, native,
-// ordinal), with `counter` after it where one is given.
+// A number in digits as the library writes it: 12310, -5, 3.14, 1/3, 2 1/3.
+const digitForm = /^[+-]?(?:[0-9]+(?:\.[0-9]+)?|(?:[0-9]+ )?[0-9]+\/[0-9]+)$/;
+
+// The number `value` as Korean speaks it (or, in the style 'digits', as it
+// is written with digits), with a counter and an ordinal form where the
+// options give them. `value` is a bigint, a safe integer, a string of
+// digits ("12310", "-5", "3.14", "2 1/3"), a DecimalValue or FractionValue,
+// or a reading, whose counter and ordinal the options may replace.
 export function format(value, options = {}) {
   if (options === null || typeof options !== 'object') {
     throw new TypeError(`format: options must be an object, got ${describeArgument(options)}`);
   }
-  const style = styleOf(options, 'format');
-  const counter = counterOf(options, 'format');
+  if (value !== null && typeof value === 'object' && 'value' in value && 'counter' in value) {
+    return format(value.value, {
+      counter: value.counter, system: value.system, ordinal: value.ordinal, ...options,
+    });
+  }
+  const style = styleOf(options);
+  const counter = counterOf(options);
+  const ordinal = ordinalOf(options);
   if (typeof value === 'number') {
     if (!Number.isSafeInteger(value)) {
       throw new RangeError(`format: ${describeArgument(value)} is not a safe integer ` +
                            '(pass a bigint or a string of digits)');
     }
-    return formatted(wasm.kn_format_small(Math.abs(value), value < 0 ? 1 : 0, style, counter),
-                     value, 'format');
+    return formatted(wasm.kn_format_small(Math.abs(value), value < 0 ? 1 : 0, style, counter,
+                                          ordinal), value);
   }
-  let whole = value;
-  if (typeof value === 'string') {
-    if (!/^[+-]?[0-9]+$/.test(value)) {
-      throw new SyntaxError(`format: '${value}' is not a number in decimal digits`);
+  if (typeof value === 'bigint') {
+    const negative = value < 0n;
+    const magnitude = negative ? -value : value;
+    if (magnitude >= limit) {
+      throw new RangeError(`format: ${value}n is out of range (a numeral is below 10^24)`);
     }
-    whole = BigInt(value);
-  } else if (typeof value !== 'bigint') {
-    throw new TypeError('format: expected a bigint, a number or a string of digits, ' +
-                        `got ${describeArgument(value)}`);
+    return formatted(wasm.kn_format_whole(magnitude >> 64n, BigInt.asUintN(64, magnitude),
+                                          negative ? 1 : 0, style, counter, ordinal), value);
   }
-  const negative = whole < 0n;
-  const magnitude = negative ? -whole : whole;
-  if (magnitude >= limit) {
-    return formatted(-1, value, 'format');
+  if (value instanceof DecimalValue || value instanceof FractionValue) {
+    return format(value.toString(), options);
   }
-  return formatted(wasm.kn_format_whole(magnitude >> 64n, BigInt.asUintN(64, magnitude),
-                                        negative ? 1 : 0, style, counter),
-                   value, 'format');
+  if (typeof value !== 'string') {
+    throw new TypeError('format: expected a bigint, a number, a string of digits or a value ' +
+                        `parse() gives, got ${describeArgument(value)}`);
+  }
+  if (!digitForm.test(value)) {
+    throw new SyntaxError(`format: '${value}' is not a number in digits ` +
+                          '(such as 12310, -5, 3.14, 1/3 or 2 1/3)');
+  }
+  const error = wasm.kn_parse(put(value), 0);
+  if (error !== 0) {
+    throw new RangeError(`format: '${value}' has no numeral: ${descriptions[error]}`);
+  }
+  return formatted(wasm.kn_format_read(style, counter, ordinal), value);
 }
 
 // The counters the library knows, each sense with the system it takes.

@@ -160,7 +160,20 @@ enum format_failure : std::int32_t {
   bad_style = -2,
 };
 
-std::int32_t formatted_length(std::to_chars_result r) {
+// The styles as JavaScript numbers them: the library's, then the digits.
+constexpr std::uint32_t digits_style = 6;
+
+std::int32_t format_value(kn::numeral_value value, std::uint32_t style, std::uint32_t counter,
+                          std::uint32_t ordinal) {
+  value.counter = static_cast<kn::counter_id>(counter);
+  value.ordinal = static_cast<kn::ordinal_form>(ordinal);
+  value.counter_offset = 0;
+  value.counter_length = 0;
+  char* const last = formatted + sizeof formatted;
+  const std::to_chars_result r =
+      style == digits_style ? kn::format_number_digits(formatted, last, value)
+                            : kn::format_number(formatted, last, value,
+                                                static_cast<kn::numeral_style>(style));
   if (r.ec == std::errc::argument_out_of_domain) {
     return out_of_domain;
   }
@@ -170,13 +183,12 @@ std::int32_t formatted_length(std::to_chars_result r) {
   return put_output(std::string_view(formatted, static_cast<std::size_t>(r.ptr - formatted)));
 }
 
-std::int32_t format_whole(kn::whole_number value, bool negative, std::uint32_t style,
-                          std::uint32_t counter) {
-  if (negative || counter != kn::no_counter || style > 3) {
-    return bad_style;
-  }
-  return formatted_length(kn::format_numeral(formatted, formatted + sizeof formatted, value,
-                                             static_cast<kn::numeral_style>(style)));
+std::int32_t format_whole(kn::whole_number whole, std::uint32_t negative, std::uint32_t style,
+                          std::uint32_t counter, std::uint32_t ordinal) {
+  kn::numeral_value value;
+  value.whole = whole;
+  value.negative = negative != 0;
+  return format_value(value, style, counter, ordinal);
 }
 
 }  // namespace
@@ -262,18 +274,36 @@ KN_EXPORT(kn_describe) std::int32_t kn_describe(std::uint32_t error) {
   return put_output(kn::describe(static_cast<kn::numeral_errc>(error)));
 }
 
-// The numeral for a whole number below 2^53, given as a double.
+// The number for a whole number below 2^53, given as a double, in `style`
+// (digits_style for format_number_digits), with the counter and ordinal
+// form given; its length in `output`, or a format_failure.
 KN_EXPORT(kn_format_small)
 std::int32_t kn_format_small(double value, std::uint32_t negative, std::uint32_t style,
-                             std::uint32_t counter) {
-  return format_whole(static_cast<std::uint64_t>(value), negative != 0, style, counter);
+                             std::uint32_t counter, std::uint32_t ordinal) {
+  return format_whole(static_cast<std::uint64_t>(value), negative, style, counter, ordinal);
 }
 
-// The numeral for high x 2^64 + low.
+// The same for high x 2^64 + low.
 KN_EXPORT(kn_format_whole)
 std::int32_t kn_format_whole(std::uint64_t high, std::uint64_t low, std::uint32_t negative,
-                             std::uint32_t style, std::uint32_t counter) {
-  return format_whole(kn::whole_number::from_halves(high, low), negative != 0, style, counter);
+                             std::uint32_t style, std::uint32_t counter, std::uint32_t ordinal) {
+  return format_whole(kn::whole_number::from_halves(high, low), negative, style, counter, ordinal);
+}
+
+// The same for the number kn_parse read last.
+KN_EXPORT(kn_format_read)
+std::int32_t kn_format_read(std::uint32_t style, std::uint32_t counter, std::uint32_t ordinal) {
+  return format_value(last_reading.value, style, counter, ordinal);
+}
+
+// The form to write for the error kn_parse found last, in `output`; its
+// length, or -1 where there is none.
+KN_EXPORT(kn_suggest) std::int32_t kn_suggest() {
+  const std::to_chars_result r = kn::suggest(formatted, formatted + sizeof formatted, last_reading);
+  if (r.ec != std::errc{}) {
+    return -1;
+  }
+  return put_output(std::string_view(formatted, static_cast<std::size_t>(r.ptr - formatted)));
 }
 
 KN_EXPORT(kn_counter_count) std::uint32_t kn_counter_count() {

@@ -18,7 +18,9 @@ const end: number = parsePrefix('세 개를', 0).end;
 const lenient: bigint = evaluate('칠abc십');
 const double: number = evaluateFloat('칠abc십');
 const style: Style = 'financial';
-const text: string = format(12310n, { style }) + format(7) + format('12');
+const text: string = format(12310n, { style }) + format(7) + format('2 1/3') +
+  format(reading, { style: 'digits' }) + format(3, { counter: '분', system: 'native' }) +
+  format(value, { ordinal: 'je', counter: '장' });
 const words: string[] = counters.map((c) => `${c.word} ${c.system}`);
 
 try {
@@ -36,6 +38,8 @@ try {
 parse(5);
 // @ts-expect-error: no such style
 format(1, { style: 'fancy' });
+// @ts-expect-error: the counter is a word
+format(1, { counter: 1 });
 // @ts-expect-error: no such reason
 const wrong: Reason = 'unknown';
 // @ts-expect-error: the reading's fields are read-only
