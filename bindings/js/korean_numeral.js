@@ -25,17 +25,18 @@ const { instance } = await instantiate();
 const wasm = instance.exports;
 wasm._initialize();
 
-// Views of the module's memory, made again whenever it grows.
-let memoryBuffer = null;
-let units16 = null;
+// Views of the module's memory, made again whenever it grows: growing
+// detaches the buffer they view, which leaves them empty. (That test costs
+// far less than asking the memory for its buffer.)
+let units16 = new Uint16Array(0);
 let words32 = null;
 let bytes8 = null;
 function views() {
-  if (wasm.memory.buffer !== memoryBuffer) {
-    memoryBuffer = wasm.memory.buffer;
-    units16 = new Uint16Array(memoryBuffer);
-    words32 = new Uint32Array(memoryBuffer);
-    bytes8 = new Uint8Array(memoryBuffer);
+  if (units16.length === 0) {
+    const buffer = wasm.memory.buffer;
+    units16 = new Uint16Array(buffer);
+    words32 = new Uint32Array(buffer);
+    bytes8 = new Uint8Array(buffer);
   }
 }
 views();
@@ -388,6 +389,13 @@ function formatted(length, value) {
   return output(length);
 }
 
+// A reading with its counter and ordinal, unless the options replace them.
+function formatReading(reading, options) {
+  return format(reading.value, {
+    counter: reading.counter, system: reading.system, ordinal: reading.ordinal, ...options,
+  });
+}
+
 // A number in digits as the library writes it: 12310, -5, 3.14, 1/3, 2 1/3.
 const digitForm = /^[+-]?(?:[0-9]+(?:\.[0-9]+)?|(?:[0-9]+ )?[0-9]+\/[0-9]+)$/;
 
@@ -396,18 +404,23 @@ const digitForm = /^[+-]?(?:[0-9]+(?:\.[0-9]+)?|(?:[0-9]+ )?[0-9]+\/[0-9]+)$/;
 // options give them. `value` is a bigint, a safe integer, a string of
 // digits ("12310", "-5", "3.14", "2 1/3"), a DecimalValue or FractionValue,
 // or a reading, whose counter and ordinal the options may replace.
-export function format(value, options = {}) {
-  if (options === null || typeof options !== 'object') {
-    throw new TypeError(`format: options must be an object, got ${describeArgument(options)}`);
+export function format(value, options = undefined) {
+  // Without options, no lookups of options that are not there: they would
+  // cost as much as the numeral.
+  let style = 0;
+  let counter = 0;
+  let ordinal = 0;
+  if (options !== undefined) {
+    if (options === null || typeof options !== 'object') {
+      throw new TypeError(`format: options must be an object, got ${describeArgument(options)}`);
+    }
+    if (value !== null && typeof value === 'object' && 'value' in value && 'counter' in value) {
+      return formatReading(value, options);
+    }
+    style = styleOf(options);
+    counter = counterOf(options);
+    ordinal = ordinalOf(options);
   }
-  if (value !== null && typeof value === 'object' && 'value' in value && 'counter' in value) {
-    return format(value.value, {
-      counter: value.counter, system: value.system, ordinal: value.ordinal, ...options,
-    });
-  }
-  const style = styleOf(options);
-  const counter = counterOf(options);
-  const ordinal = ordinalOf(options);
   if (typeof value === 'number') {
     if (!Number.isSafeInteger(value)) {
       throw new RangeError(`format: ${describeArgument(value)} is not a safe integer ` +
@@ -427,6 +440,9 @@ export function format(value, options = {}) {
   }
   if (value instanceof DecimalValue || value instanceof FractionValue) {
     return format(value.toString(), options);
+  }
+  if (value !== null && typeof value === 'object' && 'value' in value && 'counter' in value) {
+    return formatReading(value, {});
   }
   if (typeof value !== 'string') {
     throw new TypeError('format: expected a bigint, a number, a string of digits or a value ' +

@@ -122,32 +122,30 @@ void set_whole(std::uint64_t* halves, kn::whole_number value) {
   halves[1] = value.high();
 }
 
-// UTF-8 (well formed, as the library writes it) to UTF-16 in `output`.
+// UTF-8 (well formed, as the library writes it) to UTF-16 in `output`:
+// ASCII and three-byte characters (Hangul) first, as numerals hold them.
 std::int32_t put_output(std::string_view text) {
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
   std::size_t n = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    char32_t c = b;
-    std::size_t length = 1;
-    if (b >= 0xF0) {
-      c = b & 0x07U;
-      length = 4;
-    } else if (b >= 0xE0) {
-      c = b & 0x0FU;
-      length = 3;
-    } else if (b >= 0xC0) {
-      c = b & 0x1FU;
-      length = 2;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
-    }
-    i += length;
-    if (c >= 0x10000) {
+  for (std::size_t i = 0; i < size;) {
+    const unsigned lead = bytes[i];
+    if (lead < 0x80) {
+      output[n++] = static_cast<char16_t>(lead);
+      i += 1;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      output[n++] = static_cast<char16_t>(((lead & 0x0FU) << 12) | ((bytes[i + 1] & 0x3FU) << 6) |
+                                          (bytes[i + 2] & 0x3FU));
+      i += 3;
+    } else if (lead < 0xE0) {
+      output[n++] = static_cast<char16_t>(((lead & 0x1FU) << 6) | (bytes[i + 1] & 0x3FU));
+      i += 2;
+    } else {
+      const char32_t c = ((lead & 0x07U) << 18) | ((bytes[i + 1] & 0x3FU) << 12) |
+                         ((bytes[i + 2] & 0x3FU) << 6) | (bytes[i + 3] & 0x3FU);
       output[n++] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
       output[n++] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      output[n++] = static_cast<char16_t>(c);
+      i += 4;
     }
   }
   return static_cast<std::int32_t>(n);
@@ -163,17 +161,7 @@ enum format_failure : std::int32_t {
 // The styles as JavaScript numbers them: the library's, then the digits.
 constexpr std::uint32_t digits_style = 6;
 
-std::int32_t format_value(kn::numeral_value value, std::uint32_t style, std::uint32_t counter,
-                          std::uint32_t ordinal) {
-  value.counter = static_cast<kn::counter_id>(counter);
-  value.ordinal = static_cast<kn::ordinal_form>(ordinal);
-  value.counter_offset = 0;
-  value.counter_length = 0;
-  char* const last = formatted + sizeof formatted;
-  const std::to_chars_result r =
-      style == digits_style ? kn::format_number_digits(formatted, last, value)
-                            : kn::format_number(formatted, last, value,
-                                                static_cast<kn::numeral_style>(style));
+std::int32_t formatted_length(std::to_chars_result r) {
   if (r.ec == std::errc::argument_out_of_domain) {
     return out_of_domain;
   }
@@ -183,8 +171,27 @@ std::int32_t format_value(kn::numeral_value value, std::uint32_t style, std::uin
   return put_output(std::string_view(formatted, static_cast<std::size_t>(r.ptr - formatted)));
 }
 
+std::int32_t format_value(kn::numeral_value value, std::uint32_t style, std::uint32_t counter,
+                          std::uint32_t ordinal) {
+  value.counter = static_cast<kn::counter_id>(counter);
+  value.ordinal = static_cast<kn::ordinal_form>(ordinal);
+  value.counter_offset = 0;
+  value.counter_length = 0;
+  char* const last = formatted + sizeof formatted;
+  return formatted_length(style == digits_style
+                              ? kn::format_number_digits(formatted, last, value)
+                              : kn::format_number(formatted, last, value,
+                                                  static_cast<kn::numeral_style>(style)));
+}
+
 std::int32_t format_whole(kn::whole_number whole, std::uint32_t negative, std::uint32_t style,
                           std::uint32_t counter, std::uint32_t ordinal) {
+  if (negative == 0 && counter == kn::no_counter && ordinal == 0 && style != digits_style) {
+    // A bare numeral, which format_number writes as format_numeral does;
+    // this writes it in place, where format_number writes it aside first.
+    return formatted_length(kn::format_numeral(formatted, formatted + sizeof formatted, whole,
+                                               static_cast<kn::numeral_style>(style)));
+  }
   kn::numeral_value value;
   value.whole = whole;
   value.negative = negative != 0;
