@@ -53,10 +53,10 @@ const result = {
   negative: (resultAt + 60) >>> 2,
   ordinal: (resultAt + 64) >>> 2,
   counter: (resultAt + 68) >>> 2,
-  end: (resultAt + 80) >>> 2,
-  fractionDigits: (resultAt + 84) >>> 2,
-  character: (resultAt + 88) >>> 2,
-  fraction: resultAt + 92,
+  end: (resultAt + 72) >>> 2,
+  fractionDigits: (resultAt + 76) >>> 2,
+  character: (resultAt + 80) >>> 2,
+  fraction: resultAt + 84,
 };
 const outputAt = (wasm.kn_output() >>> 0) >>> 1;
 

@@ -28,16 +28,14 @@ struct js_result {
   std::uint32_t negative;
   std::uint32_t ordinal;
   std::uint32_t counter;
-  std::uint32_t counter_start;  // UTF-16 indexes of the counter word
-  std::uint32_t counter_end;
-  std::uint32_t end;  // UTF-16 index just past the number
+  std::uint32_t end;  // UTF-16 index just past the number read as a prefix
   std::uint32_t fraction_digits;
   std::uint32_t character;  // the library's position: 1-based, in characters
   char fraction[kn::max_fraction_digits];
 };
 
-static_assert(offsetof(js_result, error) == 48 && offsetof(js_result, character) == 88 &&
-                  offsetof(js_result, fraction) == 92,
+static_assert(offsetof(js_result, error) == 48 && offsetof(js_result, character) == 80 &&
+                  offsetof(js_result, fraction) == 84,
               "the offsets the ES module reads");
 
 js_result result;
@@ -252,11 +250,7 @@ KN_EXPORT(kn_parse) std::uint32_t kn_parse(std::uint32_t units, std::uint32_t pr
   result.negative = v.negative;
   result.ordinal = static_cast<std::uint32_t>(v.ordinal);
   result.counter = v.counter;
-  result.counter_start = v.counter == kn::no_counter ? 0 : units_before(first, v.counter_offset);
-  result.counter_end = v.counter == kn::no_counter
-                           ? 0
-                           : units_before(first, v.counter_offset + v.counter_length);
-  result.end = units_before(first, static_cast<std::size_t>(r.ptr - first));
+  result.end = prefix != 0 ? units_before(first, static_cast<std::size_t>(r.ptr - first)) : 0;
   result.fraction_digits = v.fraction_digits;
   for (std::size_t i = 0; i < v.fraction_digits; ++i) {
     result.fraction[i] = v.fraction[i];
