@@ -70,12 +70,7 @@ function* values(count) {
   yield* [0n, 1n, 10n ** 4n, 10n ** 8n, 10n ** 20n, 10n ** 24n - 1n, 2n ** 53n + 1n, 2n ** 64n];
 }
 
-// The reader takes 일 after a Sino unit for the Sino digit, so a native
-// tail of 일곱 or 일흔 there (백일곱, 천일흔째) does not read back.
-const sinoBeforeIl = /[백천만억조경해]일[곱흔]/;
-
 test('every style reads back to its value, bigints exact past 2^53', () => {
-  let readBack = 0;
   for (const value of values(3000)) {
     for (const style of styles) {
       if (value === 0n && style === 'ordinal') {
@@ -83,10 +78,6 @@ test('every style reads back to its value, bigints exact past 2^53', () => {
         continue;
       }
       const text = format(value, { style });
-      if (sinoBeforeIl.test(text)) {
-        continue;
-      }
-      readBack++;
       const r = read(text);
       assert.equal(r.value, value, `${value} ${style}: ${text}`);
       assert.equal(r.ordinal, style === 'ordinal' ? 'jjae' : null, `${value} ${style}: ${text}`);
@@ -94,7 +85,6 @@ test('every style reads back to its value, bigints exact past 2^53', () => {
     assert.equal(parse(format(-value)), -value);
     assert.equal(format(value, { style: 'digits' }), String(value));
   }
-  assert.ok(readBack > 17000, `only ${readBack} read back`);
 });
 
 test('decimals and fractions as parse gives them and as digits', () => {
