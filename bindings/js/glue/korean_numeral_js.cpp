@@ -206,7 +206,7 @@ KN_EXPORT(kn_input) char16_t* kn_input(std::uint32_t units) {
   if (units > most_units) {
     return nullptr;
   }
-  if (units > capacity) {
+  if (units > capacity || input_units == nullptr) {
     extern unsigned char __heap_base;
     const std::size_t base = reinterpret_cast<std::uintptr_t>(&__heap_base);
     const std::size_t wanted = units + units / 2 + 64;

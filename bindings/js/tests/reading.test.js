@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
 import {
   DecimalValue, FractionValue, NumeralError, evaluate, evaluateFloat, parse, parsePrefix, read,
@@ -126,6 +127,16 @@ test('the program gives the same messages', { skip: !program && 'KOREAN_NUMERAL_
       message = e.stderr.toString().replace(/^korean-numeral: /, '').trimEnd();
     }
     assert.equal(failure(() => parse(text)).message, message);
+  }
+});
+
+// Each call of its own in a fresh module, the empty text first.
+test('a first call, of any function, with an empty text', () => {
+  const first = fileURLToPath(new URL('./first-call.mjs', import.meta.url));
+  for (const call of ['parse', 'read', 'parsePrefix', 'evaluate', 'evaluateFloat', 'format']) {
+    assert.equal(execFileSync(process.execPath, [first, call]).toString().trim(),
+                 call === 'format' ? "SyntaxError format: '' is not a number in digits" :
+                 call.startsWith('evaluate') ? '0' : 'NumeralError empty', call);
   }
 });
 
