@@ -25,7 +25,7 @@ test('whole numbers are exact bigints to 10^24 - 1', () => {
   assert.equal(parse('만이천삼백십'), 12310n);
   assert.equal(parse('9007199254740993'), 9007199254740993n);
   assert.equal(parse('마이너스 오'), -5n);
-  assert.equal(failure(() => parse('일해' + '0'.repeat(0) + '만해')).reason, 'misplaced_large_unit');
+  assert.equal(failure(() => parse('일해만해')).reason, 'misplaced_large_unit');
   assert.equal(failure(() => parse('1000000000000000000000000')).reason, 'too_large');
 });
 
