@@ -1,6 +1,11 @@
 // Times numbers in every form: the strict parser on native and mixed
 // numerals against the Sino spellings of the same values, per character,
-// and on counters and ordinals, per item. Prints the ratios.
+// and on counters and ordinals, per item; the formatter's native and
+// ordinal styles against ICU's Korean rule sets for them (where ICU is
+// built in); and the formatter on the million values es-hangul's benchmark
+// (bench/es-hangul/time.js) formats. Prints the ratios, the values whose
+// numerals differ from ICU's, and the times per call for
+// bench/run-every-form-benchmark to set beside es-hangul's.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,12 +16,18 @@
 #include <utility>
 #include <vector>
 
+#include "es_hangul_forms.h"
 #include "every_form_corpus.h"
 #include "korean_numeral.h"
 #include "ratio_reporter.h"
 
+#ifdef KOREAN_NUMERAL_BENCH_ICU
+#include "icu_spellout.h"
+#endif
+
 namespace {
 
+using korean_numeral::numeral_style;
 namespace bench = korean_numeral::bench;
 
 void per(benchmark::State& state, const char* what, std::size_t count) {
@@ -98,12 +109,67 @@ korean_numeral::number_result parse_number(const std::string& text) {
   return korean_numeral::parse_number_utf8(text);
 }
 
+std::to_chars_result format_into(std::array<char, korean_numeral::max_formatted_bytes>& buffer,
+                                 std::uint64_t value, numeral_style style) {
+  return korean_numeral::format_numeral(buffer.data(), buffer.data() + buffer.size(), value, style);
+}
+
+// Times the formatter into a buffer, once every value is known to format.
+void format_values(benchmark::State& state, const std::vector<std::uint64_t>& values,
+                   numeral_style style) {
+  std::array<char, korean_numeral::max_formatted_bytes> buffer{};
+  for (const std::uint64_t value : values) {
+    if (format_into(buffer, value, style).ec != std::errc{}) {
+      state.SkipWithError(("the formatter does not write " + std::to_string(value)).c_str());
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const std::uint64_t value : values) {
+      benchmark::DoNotOptimize(format_into(buffer, value, style));
+      benchmark::ClobberMemory();
+    }
+  }
+  per(state, "per_value", values.size());
+}
+
+// The same, each numeral made a std::string, as each of es-hangul's is a
+// string of its own.
+void format_strings(benchmark::State& state, const std::vector<std::uint64_t>& values,
+                    numeral_style style) {
+  std::array<char, korean_numeral::max_formatted_bytes> buffer{};
+  for (const std::uint64_t value : values) {
+    if (format_into(buffer, value, style).ec != std::errc{}) {
+      state.SkipWithError(("the formatter does not write " + std::to_string(value)).c_str());
+      return;
+    }
+  }
+  for (auto _ : state) {
+    for (const std::uint64_t value : values) {
+      benchmark::DoNotOptimize(korean_numeral::format_numeral(value, style));
+    }
+  }
+  per(state, "per_value", values.size());
+}
+
 // The time per item of `name` in ns, `items` a run; 0 where it did not run.
 double per_item(const bench::ratio_reporter& reporter, const std::string& name,
                 std::size_t items) {
   const double total = reporter.seconds(name);
   return total > 0 ? total / static_cast<double>(items) : 0;
 }
+
+struct value_set {
+  const char* name;
+  std::vector<std::uint64_t> values;
+};
+
+// A style of the formatter and the ICU rule set that writes the same.
+struct icu_pair {
+  const char* name;
+  numeral_style style;
+  const char* rule_set;
+};
 
 }  // namespace
 
@@ -124,6 +190,52 @@ int main(int argc, char** argv) {
   for (const bench::number_corpus& corpus : counters) {
     bench::repeated(benchmark::RegisterBenchmark(("parse_number_utf8/" + corpus.name).c_str(),
                                                  parse_corpus<parse_number, reads_number>, corpus));
+  }
+
+  // 2. The formatter against ICU, on 1 to 99 and on values of every width.
+  const std::array<icu_pair, 2> icu_pairs = {{
+      {"native", numeral_style::native, "%spellout-cardinal-native"},
+      {"ordinal", numeral_style::ordinal, "%spellout-ordinal-native"},
+  }};
+  const std::array<value_set, 2> icu_values = {{{"small", bench::small_values(corpus_size)},
+                                                {"wide", bench::wide_values(corpus_size)}}};
+  for (const icu_pair& pair : icu_pairs) {
+    for (const value_set& set : icu_values) {
+      bench::repeated(benchmark::RegisterBenchmark(
+          (std::string("format/") + pair.name + "/" + set.name).c_str(), format_values,
+          set.values, pair.style));
+    }
+  }
+#ifdef KOREAN_NUMERAL_BENCH_ICU
+  std::vector<bench::icu_spellout> icu_rules;
+  icu_rules.reserve(icu_pairs.size());  // the benchmarks hold references to them
+  for (const icu_pair& pair : icu_pairs) {
+    const bench::icu_spellout& icu = icu_rules.emplace_back(pair.rule_set);
+    for (const value_set& set : icu_values) {
+      bench::repeated(benchmark::RegisterBenchmark(
+          (std::string("icu_format/") + pair.name + "/" + set.name).c_str(),
+          [&icu, &set](benchmark::State& state) {
+            for (auto _ : state) {
+              for (const std::uint64_t value : set.values) {
+                benchmark::DoNotOptimize(icu.format(static_cast<double>(value)));
+              }
+            }
+            per(state, "per_value", set.values.size());
+          }));
+    }
+  }
+#endif
+
+  // 3. The million values es-hangul's benchmark formats.
+  const std::vector<std::uint64_t> small = bench::small_values(bench::es_hangul_values);
+  const std::vector<std::uint64_t> wide = bench::wide_values(bench::es_hangul_values);
+  for (const bench::es_hangul_form& form : bench::es_hangul_forms) {
+    const std::vector<std::uint64_t>& values = form.values() == "small" ? small : wide;
+    bench::repeated(benchmark::RegisterBenchmark((std::string("million/") + form.name).c_str(),
+                                                 format_values, values, form.style));
+    bench::repeated(benchmark::RegisterBenchmark(
+        (std::string("million_string/") + form.name).c_str(), format_strings, values,
+        form.style));
   }
 
   bench::ratio_reporter reporter;
@@ -154,5 +266,61 @@ int main(int argc, char** argv) {
     }
   }
 
+#ifdef KOREAN_NUMERAL_BENCH_ICU
+  std::printf("\nICU's Korean spell-out rule sets:");
+  for (const std::string& name : bench::icu_spellout::rule_set_names()) {
+    std::printf(" %s", name.c_str());
+  }
+  std::printf("\n\nICU's time per value / the formatter's (medians of the repetitions)\n");
+  for (const icu_pair& pair : icu_pairs) {
+    for (const value_set& set : icu_values) {
+      const std::string name = std::string(pair.name) + "/" + set.name;
+      const double ours = per_item(reporter, "format/" + name, set.values.size());
+      const double icu = per_item(reporter, "icu_format/" + name, set.values.size());
+      if (ours > 0 && icu > 0) {
+        std::printf("%-28s %-14s ICU %7.1f ns, ours %5.1f ns, ratio %6.1f\n", pair.rule_set,
+                    name.c_str(), icu, ours, icu / ours);
+      }
+    }
+  }
+  std::printf("\nvalues whose numerals differ from ICU's\n");
+  for (std::size_t p = 0; p < icu_pairs.size(); ++p) {
+    for (const value_set& set : icu_values) {
+      std::size_t differ = 0;
+      std::vector<std::string> examples;
+      std::array<char, korean_numeral::max_formatted_bytes> buffer{};
+      for (const std::uint64_t value : set.values) {
+        const std::to_chars_result r = format_into(buffer, value, icu_pairs[p].style);
+        const std::string ours = r.ec == std::errc{} ? std::string(buffer.data(), r.ptr) : "";
+        std::string theirs;
+        icu_rules[p].format(static_cast<double>(value)).toUTF8String(theirs);
+        if (ours != theirs) {
+          ++differ;
+          if (examples.size() < 4) {
+            examples.push_back(std::to_string(value) + ": ours " + ours + " | ICU " + theirs);
+          }
+        }
+      }
+      std::printf("%s, %s values: %zu of %zu\n", icu_pairs[p].rule_set, set.name, differ,
+                  set.values.size());
+      for (const std::string& example : examples) {
+        std::printf("  %s\n", example.c_str());
+      }
+    }
+  }
+#endif
+
+  // Read by bench/run-every-form-benchmark, which sets them beside
+  // es-hangul's: "ours form ns-into-a-buffer ns-as-a-std::string".
+  std::printf("\nns per call on the million values es-hangul's benchmark formats\n");
+  for (const bench::es_hangul_form& form : bench::es_hangul_forms) {
+    const double into = per_item(reporter, std::string("million/") + form.name,
+                                 bench::es_hangul_values);
+    const double string = per_item(reporter, std::string("million_string/") + form.name,
+                                   bench::es_hangul_values);
+    if (into > 0 && string > 0) {
+      std::printf("ours %s %.2f %.2f\n", form.name, into, string);
+    }
+  }
   return 0;
 }
