@@ -29,10 +29,12 @@ struct named_style {
   numeral_style style;
 };
 
-constexpr std::array<named_style, 4> styles = {{{"hangul", numeral_style::hangul},
+constexpr std::array<named_style, 6> styles = {{{"hangul", numeral_style::hangul},
                                                 {"spaced", numeral_style::spaced},
                                                 {"mixed", numeral_style::mixed},
-                                                {"financial", numeral_style::financial}}};
+                                                {"financial", numeral_style::financial},
+                                                {"native", numeral_style::native},
+                                                {"ordinal", numeral_style::ordinal}}};
 
 void per_value(benchmark::State& state, std::size_t values) {
   state.counters["per_value"] = benchmark::Counter(

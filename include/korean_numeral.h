@@ -1,7 +1,7 @@
 // Korean numerals written in Sino-Korean number syllables (Hangul), such as
 // 만이천삼백십 (12310), in both directions: their values, read by the
 // evaluator's skipping walk or by a strict parser, and numerals for values,
-// in four styles.
+// in six styles.
 #pragma once
 
 #if __cplusplus < 202002L
@@ -354,6 +354,72 @@ KOREAN_NUMERAL_API std::to_chars_result suggest(char* first, char* last,
                                                 const number_result& result) noexcept;
 
 // ---------------------------------------------------------------------------
+// Numbers in running text, found and rewritten both ways.
+
+// What a number found in text is.
+enum class found_kind : std::uint8_t {
+  cardinal,      // 이천이십사, 2024
+  ordinal,       // 첫 번째, 1번째, 제3장
+  decimal,       // 삼 점 일사, 3.14
+  fraction,      // 이분의 일, 1/2
+  date,          // 2024년, 삼월, 십오 일: a year, a month or a day
+  time,          // 두 시, 삼십 분, 14:05
+  digit_string,  // 010-1234-5678, 공일공 일이삼사 오육칠팔
+  money,         // 5,000원, 오천 원, ₩2,000
+  measure,       // 50%, 오십 퍼센트, 5km, 영하 오 도
+  quantity,      // 세 개, 3개, 스무 살
+};
+
+struct found_number {
+  // The number's bytes in the text: [start, end), a particle after it
+  // (세 개를) left out.
+  std::size_t start = 0;
+  std::size_t end = 0;
+  // Its value: for 14:05 the hour, for a digit string its digits as one
+  // number (its leading zeros are in the text); the counter, where one
+  // follows, in value.counter.
+  numeral_value value;
+  found_kind kind = found_kind::cardinal;
+  // Written in Hangul words (to_written converts it), not with digits
+  // (to_spoken converts those).
+  bool spoken = false;
+  // A written unit's symbol (km, %, ℃, ₩), as the text has it; empty for
+  // none.
+  std::string_view unit;
+};
+
+// Finds the first number in the UTF-8 text [first, last) that starts at or
+// after the byte offset `from`: true and `found` filled, or false where
+// there is none. A numeral's syllable inside a word (사과, 만났다, 천사,
+// 조용히) is never a number, nor is a single syllable that is also a word
+// (이, 일, 만, 세, 한 …) without a counter of its system after it; a
+// doubtful reading is no number. Dates and times are found part by part
+// (2024년, 3월, 15일). Never allocates.
+KOREAN_NUMERAL_API bool find_number(const char* first, const char* last, std::size_t from,
+                                    found_number& found) noexcept;
+
+// Writes [first, last) at [out_first, out_last) with every spoken number it
+// finds written with digits, as Korean news and forms write them (세 개 →
+// 3개, 이천이십사 년 → 2024년, 두 시 삼십 분 → 2시 30분, 오천 원 → 5,000원,
+// 십이억 삼천만 원 → 12억 3,000만 원, 오십 퍼센트 → 50%, 공일공 일이삼사
+// 오육칠팔 → 010-1234-5678), and every other byte as it was. On success
+// ptr is one past the last byte written; ec is std::errc::value_too_large
+// where the room is too small (max_rewritten_bytes always suffices).
+KOREAN_NUMERAL_API std::to_chars_result to_written(const char* first, const char* last,
+                                                   char* out_first, char* out_last) noexcept;
+
+// The other way: every written number spelled out as spoken, native or
+// Sino by its counter (3개 → 세 개, 20세기 → 이십 세기, 6월 → 유월, 14:05 →
+// 십사 시 오 분, 010-1234-5678 → 공일공 일이삼사 오육칠팔, ₩2,000 → 이천 원,
+// 50% → 오십 퍼센트, -3℃ → 영하 삼 도, 1번째 → 첫 번째, 123,456,789원 →
+// 일억 이천삼백사십오만 육천칠백팔십구 원).
+KOREAN_NUMERAL_API std::to_chars_result to_spoken(const char* first, const char* last,
+                                                  char* out_first, char* out_last) noexcept;
+
+// Room that always suffices for to_written or to_spoken of `bytes` bytes.
+constexpr std::size_t max_rewritten_bytes(std::size_t bytes) noexcept { return 12 * bytes + 64; }
+
+// ---------------------------------------------------------------------------
 // The formatter: a numeral for a value.
 
 enum class numeral_style : std::uint8_t {
@@ -366,7 +432,7 @@ enum class numeral_style : std::uint8_t {
 };
 
 // The most bytes format_numeral writes, in any style.
-inline constexpr std::size_t max_formatted_bytes = 146;
+inline constexpr std::size_t max_formatted_bytes = 147;
 
 // Writes `value` as Korean speaks it, in UTF-8 at [first, last), as
 // format_numeral does: the number in `style`, in its counter's system and
@@ -393,7 +459,7 @@ KOREAN_NUMERAL_API std::to_chars_result format_number_digits(char* first, char* 
                                                              const numeral_value& value) noexcept;
 
 // The most bytes format_number or format_number_digits writes.
-inline constexpr std::size_t max_number_bytes = 640;
+inline constexpr std::size_t max_number_bytes = 475;
 
 // The text of format_number; throws std::out_of_range or
 // std::invalid_argument where that gives argument_out_of_domain or

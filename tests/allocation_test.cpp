@@ -142,6 +142,38 @@ TEST(allocation, exact_values_and_numerals_allocate_nothing) {
   EXPECT_EQ(out_of_range.ec, std::errc::argument_out_of_domain);
 }
 
+TEST(allocation, numbers_allocate_nothing) {
+  korean_numeral::numeral_value mixed_number;
+  mixed_number.kind = korean_numeral::number_kind::fraction;
+  mixed_number.whole = 2;
+  mixed_number.numerator = 1;
+  mixed_number.denominator = 3;
+  mixed_number.counter = korean_numeral::find_counter("킬로그램");
+  korean_numeral::numeral_value native_count;
+  native_count.whole = 123;
+  native_count.counter = korean_numeral::find_counter("개");
+  std::array<char, korean_numeral::max_number_bytes> buffer{};
+
+  const long before = allocations.load();
+  const auto native = korean_numeral::format_numeral(buffer.data(), buffer.data() + buffer.size(),
+                                                     12310, korean_numeral::numeral_style::native);
+  const auto ordinal = korean_numeral::format_numeral(
+      buffer.data(), buffer.data() + buffer.size(), 121, korean_numeral::numeral_style::ordinal);
+  const auto spoken = korean_numeral::format_number(buffer.data(), buffer.data() + buffer.size(),
+                                                    mixed_number);
+  const auto counted = korean_numeral::format_number(
+      buffer.data(), buffer.data() + buffer.size(), native_count,
+      korean_numeral::numeral_style::native);
+  const auto digits =
+      korean_numeral::format_number_digits(buffer.data(), buffer.data() + buffer.size(), mixed_number);
+  const long during = allocations.load() - before;
+
+  EXPECT_EQ(during, 0);
+  for (const auto& result : {native, ordinal, spoken, counted, digits}) {
+    EXPECT_EQ(result.ec, std::errc{});
+  }
+}
+
 TEST(allocation, the_string_forms_allocate) {
   const long before = allocations.load();
   const std::string digits = korean_numeral::to_string(12310);

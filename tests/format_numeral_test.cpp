@@ -179,7 +179,7 @@ TEST(format_numeral, rejects_values_from_ten_to_the_24) {
 }
 
 TEST(format_numeral, rejects_a_style_it_does_not_have) {
-  for (const int raw : {4, 7, 255}) {
+  for (const int raw : {6, 7, 255}) {
     const auto style = static_cast<numeral_style>(raw);
     std::array<char, max_formatted_bytes> buffer{};
     buffer.fill('x');
@@ -309,12 +309,12 @@ TEST(format_numeral, reads_back_over_a_million_values_per_style) {
   }
 }
 
-// The longest numeral, in any style, is max_formatted_bytes long. A
-// numeral is its groups' numerals, each at its place, joined (by a space
-// in the spaced and mixed styles), with one exception: a 만 group of 1,
-// alone 만, is 일만 after another group. No group at a place is longer than
-// 9999 there (and 일만 is shorter than 9999만), so no numeral is longer
-// than 10^24 - 1's.
+// The longest numeral, in any style, is max_formatted_bytes long. In the
+// four Sino styles a numeral is its groups' numerals, each at its place,
+// joined (by a space in the spaced and mixed styles), with one exception:
+// a 만 group of 1, alone 만, is 일만 after another group. No group at a
+// place is longer than 9999 there (and 일만 is shorter than 9999만), so no
+// numeral is longer than 10^24 - 1's.
 TEST(format_numeral, max_formatted_bytes_is_the_longest_numeral) {
   std::size_t longest = 0;
   for (const numeral_style style : styles) {
@@ -354,6 +354,37 @@ TEST(format_numeral, max_formatted_bytes_is_the_longest_numeral) {
     }
     EXPECT_EQ(formatted(from_u128(parse_decimal("999999999999999999999999")), style).size(), bound);
     longest = std::max(longest, bound);
+  }
+
+  // Above 99 the native and ordinal styles write the hangul style's
+  // numeral for value - value % 100, then words for value % 100 alone
+  // (format_native_styles_test checks it over every value to 10^5 and a
+  // million more), and below 100 words no longer than those after 백. By
+  // the groups' argument no multiple of 100 is longer in the hangul style
+  // than 10^24 - 100, as no lowest group that is one is longer than 9900.
+  const std::size_t hundred = formatted(100, numeral_style::hangul).size();
+  for (u128 k = 1; k < 100; ++k) {
+    ASSERT_LE(formatted(from_u128(k * 100), numeral_style::hangul).size(),
+              formatted(9900, numeral_style::hangul).size());
+  }
+  const u128 top_hundreds = parse_decimal("999999999999999999999900");
+  const std::size_t hundreds = formatted(from_u128(top_hundreds), numeral_style::hangul).size();
+  for (const numeral_style style : {numeral_style::native, numeral_style::ordinal}) {
+    std::size_t longest_tail = 0;
+    u128 longest_last_two = 0;
+    for (u128 last_two = 0; last_two < 100; ++last_two) {
+      const std::size_t tail = formatted(from_u128(100 + last_two), style).size() - hundred;
+      if (last_two != 0) {
+        ASSERT_LE(formatted(from_u128(last_two), style).size(), tail);
+      }
+      if (tail > longest_tail) {
+        longest_tail = tail;
+        longest_last_two = last_two;
+      }
+    }
+    EXPECT_EQ(formatted(from_u128(top_hundreds + longest_last_two), style).size(),
+              hundreds + longest_tail);
+    longest = std::max(longest, hundreds + longest_tail);
   }
   EXPECT_EQ(longest, max_formatted_bytes);
 }

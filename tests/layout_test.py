@@ -11,6 +11,7 @@ ALLOWED = {
     "evaluate": {"evaluate", "lexicon", "arith", "utf8"},
     "parse": {"parse", "lexicon", "arith", "utf8"},
     "format": {"format", "lexicon", "arith", "utf8"},
+    "scan": {"scan", "parse", "lexicon", "arith", "utf8"},
     "app": {"app", "utf8"},
 }
 

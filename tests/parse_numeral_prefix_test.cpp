@@ -127,12 +127,14 @@ std::string random_text(std::mt19937_64& random) {
   return text;
 }
 
+constexpr std::string_view ideographic_space = "\u3000";
+
 bool is_blank_at(std::string_view text, std::size_t i, std::size_t& length) {
   if (text[i] == ' ' || text[i] == '\t') {
     length = 1;
     return true;
   }
-  if (text.substr(i, 3) == "\u3000") {
+  if (text.substr(i).starts_with(ideographic_space)) {
     length = 3;
     return true;
   }
@@ -149,7 +151,7 @@ std::string_view without_blanks_around(std::string_view text) {
   while (end > start) {
     if (text[end - 1] == ' ' || text[end - 1] == '\t') {
       --end;
-    } else if (end - start >= 3 && text.substr(end - 3, 3) == "\u3000") {
+    } else if (text.substr(start, end - start).ends_with(ideographic_space)) {
       end -= 3;
     } else {
       break;

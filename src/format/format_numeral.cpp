@@ -3,14 +3,20 @@
 // large unit. The tables hold every pair's bytes in 16, so that each is
 // written with one fixed-size copy and no branch depends on a group's
 // digits; the copies may write past the numeral's end, into room the
-// caller gave or into a scratch buffer.
+// caller gave or into a scratch buffer. The native and ordinal styles
+// write the hundreds and up so, and their last two digits from tables of
+// native words.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
-#include "lexicon/compile_time_failure.h"
 #include "arith/wide_arith.h"
+#include "format/numerals.h"
 #include "korean_numeral.h"
+#include "lexicon/compile_time_failure.h"
+#include "lexicon/native_words.h"
 #include "lexicon/numeral_chars.h"
 #include "utf8/utf8_encoder.h"
 
@@ -168,7 +174,8 @@ constexpr std::array<group_spelling, 2> group_spellings = {make_group_spelling(f
 
 // The numeral is written into a buffer with this much room past its end,
 // for the fixed-size copies.
-constexpr std::size_t slack = sizeof(spelling);
+constexpr std::size_t slack = detail::numeral_slack;
+static_assert(slack == sizeof(spelling));
 
 char* put(char* out, const spelling& s) noexcept {
   std::memcpy(out, &s, sizeof s);
@@ -218,6 +225,93 @@ constexpr arabic_spelling make_arabic_spelling() {
 
 constexpr arabic_spelling arabic_spellings = make_arabic_spelling();
 
+constexpr void append(spelling& to, std::string_view word) {
+  if (to.length + word.size() > to.bytes.size()) {
+    detail::compile_time_failure("a native numeral longer than a pair's spelling");
+  }
+  for (const char byte : word) {
+    to.bytes[to.length++] = byte;
+  }
+}
+
+// The forms of the native numerals 1 to 99: counting (스물다섯), before a
+// counter (스물다섯 살, 스무 살) and ordinal (스물다섯째, 스무째).
+enum class native_form : std::uint8_t { cardinal, attributive, ordinal };
+
+// The native words for the last two digits, 0 to 99, of a numeral below
+// 100 or, `after_hundreds`, of one above 99, whose hundreds and up are Sino.
+// After the hundreds the ones are ordinals as after the tens (백한째, 백두째)
+// and 째 follows even 00 (백째); below 100, 0 is 영.
+constexpr spelling native_words_of(std::size_t value, native_form form, bool after_hundreds) {
+  spelling words{};
+  if (value == 0 && !after_hundreds) {
+    append(words, syllables_of.digits[0]);
+    return words;
+  }
+  const std::size_t tens = value / 10;
+  const std::size_t ones = value % 10;
+  if (tens != 0) {
+    const detail::native_ten_forms& ten = detail::native_tens[tens];
+    append(words, ones == 0 && form != native_form::cardinal ? ten.attributive : ten.cardinal);
+  }
+  if (ones != 0) {
+    const detail::native_one_forms& one = detail::native_ones[ones];
+    switch (form) {
+      case native_form::cardinal:
+        append(words, one.cardinal);
+        break;
+      case native_form::attributive:
+        append(words, one.attributive);
+        break;
+      case native_form::ordinal:
+        append(words, tens != 0 || after_hundreds ? one.ordinal_after_tens : one.ordinal_alone);
+        break;
+    }
+  }
+  if (form == native_form::ordinal) {
+    append(words, detail::ordinal_suffix);
+  }
+  return words;
+}
+
+struct native_tail {
+  pair_table alone;           // the numeral below 100
+  pair_table after_hundreds;  // the last two digits after the hundreds and up
+};
+
+constexpr native_tail make_native_tail(native_form form) {
+  native_tail tail{};
+  for (std::size_t value = 0; value < tail.alone.size(); ++value) {
+    tail.alone[value] = native_words_of(value, form, false);
+    tail.after_hundreds[value] = native_words_of(value, form, true);
+  }
+  return tail;
+}
+
+constexpr native_tail cardinal_tail = make_native_tail(native_form::cardinal);
+constexpr native_tail attributive_tail = make_native_tail(native_form::attributive);
+constexpr native_tail ordinal_tail = make_native_tail(native_form::ordinal);
+
+// How much longer than the Sino tens and ones (구십구) the longest native
+// last two digits are (아흔아홉째): the native and ordinal styles' numerals
+// are the hangul style's with its last two digits so replaced.
+constexpr std::size_t longest_tail_growth = [] {
+  std::size_t longest = 0;
+  for (const native_tail* tail : {&cardinal_tail, &ordinal_tail}) {
+    for (const spelling& words : tail->after_hundreds) {
+      longest = std::max<std::size_t>(longest, words.length);
+    }
+  }
+  return longest - group_spellings[0].lower[0][99].length;
+}();
+
+// No numeral is longer than the spaced style's longest, or than the hangul
+// style's longest (the spaced one without its five spaces) grown by the
+// longest native tail.
+static_assert(max_formatted_bytes ==
+              std::max(detail::longest_sino_numeral, detail::longest_sino_numeral - 5 +
+                                                         longest_tail_growth));
+
 // Writes the group at index q of `v`, if it is not empty, with a space
 // before it in the spaced and mixed styles unless it is the first, and its
 // large unit after it.
@@ -242,18 +336,10 @@ template <numeral_style style, std::size_t q>
   return put(out, spelling.lower[q][group % 100]);
 }
 
-// Writes the numeral for `value` (below 10^24) at `out`, which has room
-// for max_formatted_bytes + slack, and returns its end.
+// Writes the groups of `v` from the highest down, the numeral for a value
+// that is not 0.
 template <numeral_style style>
-[[gnu::always_inline]] inline char* put_numeral(char* out, whole_number value) noexcept {
-  if (value == 0) {
-    if (style == numeral_style::mixed) {
-      *out++ = '0';
-      return out;
-    }
-    return put(out, syllables_of.digits[0]);
-  }
-  value_parts v = parts_of(value);
+[[gnu::always_inline]] inline char* put_groups(char* out, value_parts v) noexcept {
   // 만 leading the numeral stands alone (만오천, not 일만오천); the other
   // large units, and a 만 after another group, keep their 일.
   if (style != numeral_style::mixed && style != numeral_style::financial && v.top == 1 &&
@@ -271,7 +357,37 @@ template <numeral_style style>
   return put_group<style, 0>(out, v);
 }
 
-char* put_numeral(char* out, whole_number value, numeral_style style) noexcept {
+// Writes the numeral for `value` (below 10^24) at `out`, which has room
+// for max_formatted_bytes + slack, and returns its end.
+template <numeral_style style>
+[[gnu::always_inline]] inline char* put_numeral(char* out, whole_number value) noexcept {
+  if (value == 0) {
+    if (style == numeral_style::mixed) {
+      *out++ = '0';
+      return out;
+    }
+    return put(out, syllables_of.digits[0]);
+  }
+  return put_groups<style>(out, parts_of(value));
+}
+
+// The same with the last two digits in native words from `tail`, and the
+// hundreds and up as the hangul style writes them. Not inlined, so that
+// the code of the four Sino styles, which put_in_style holds, is what it
+// is without these two (inlined, it took a few instructions more a value).
+template <const native_tail& tail>
+[[gnu::noinline]] char* put_with_native_tail(char* out, whole_number value) noexcept {
+  value_parts v = parts_of(value);
+  const std::uint32_t last_two = group_at<0>(v) % 100;
+  if (v.top == 0 && group_at<0>(v) < 100) {
+    return put(out, tail.alone[last_two]);
+  }
+  v.lower -= last_two;
+  out = put_groups<numeral_style::hangul>(out, v);
+  return put(out, tail.after_hundreds[last_two]);
+}
+
+char* put_in_style(char* out, whole_number value, numeral_style style) noexcept {
   switch (style) {
     case numeral_style::spaced:
       return put_numeral<numeral_style::spaced>(out, value);
@@ -279,9 +395,11 @@ char* put_numeral(char* out, whole_number value, numeral_style style) noexcept {
       return put_numeral<numeral_style::mixed>(out, value);
     case numeral_style::financial:
       return put_numeral<numeral_style::financial>(out, value);
-    case numeral_style::hangul:
     case numeral_style::native:
+      return put_with_native_tail<cardinal_tail>(out, value);
     case numeral_style::ordinal:
+      return put_with_native_tail<ordinal_tail>(out, value);
+    case numeral_style::hangul:
       break;
   }
   return put_numeral<numeral_style::hangul>(out, value);
@@ -289,30 +407,49 @@ char* put_numeral(char* out, whole_number value, numeral_style style) noexcept {
 
 }  // namespace
 
+char* detail::put_numeral(char* out, whole_number value, numeral_style style) noexcept {
+  return put_in_style(out, value, style);
+}
+
+char* detail::put_attributive(char* out, whole_number value) noexcept {
+  return put_with_native_tail<attributive_tail>(out, value);
+}
+
+char* detail::put_digit_word(char* out, unsigned digit) noexcept {
+  return put(out, syllables_of.digits[digit]);
+}
+
 std::to_chars_result format_numeral(char* first, char* last, whole_number value,
                                     numeral_style style) noexcept {
   if (value >= numeral_limit) {
     return {first, std::errc::argument_out_of_domain};
   }
-  if (style > numeral_style::financial) {
-    return {first, std::errc::invalid_argument};
+  // One comparison on the four Sino styles' way.
+  if (style >= numeral_style::ordinal) [[unlikely]] {
+    if (style > numeral_style::ordinal) {
+      return {first, std::errc::invalid_argument};
+    }
+    if (value == 0) {
+      return {first, std::errc::argument_out_of_domain};  // 0 has no ordinal
+    }
   }
   const auto room = static_cast<std::size_t>(last - first);
-  // Below 10^20 the numeral (five groups of at most seven syllables, four
-  // large units, four spaces) and the slack of its last write fit in
-  // max_formatted_bytes.
+  // Below 10^20 the numeral (five groups of at most seven syllables, the
+  // last grown by a native tail, four large units, four spaces) and the
+  // slack of its last write fit in max_formatted_bytes.
   constexpr std::size_t groups_below_hae = group_count - 1;
   constexpr std::size_t below_hae_bytes = groups_below_hae * 7 * syllable_bytes +
+                                          longest_tail_growth +
                                           (groups_below_hae - 1) * (syllable_bytes + 1);
   static_assert(below_hae_bytes + slack <= max_formatted_bytes);
   if (room >= max_formatted_bytes + slack ||
       (room >= max_formatted_bytes && value < whole_number(ten_to_16 * 10000))) {
-    return {put_numeral(first, value, style), std::errc{}};
+    return {put_in_style(first, value, style), std::errc{}};
   }
   // Too little room to write in place: write it aside, then copy it.
   std::array<char, max_formatted_bytes + slack> numeral{};
   const auto length =
-      static_cast<std::size_t>(put_numeral(numeral.data(), value, style) - numeral.data());
+      static_cast<std::size_t>(put_in_style(numeral.data(), value, style) - numeral.data());
   if (length > room) {
     return {last, std::errc::value_too_large};
   }

@@ -1,6 +1,6 @@
-// format_numeral's std::string form, alone in its file: everything else in
-// the formatter runs without the C++ runtime library, and a program that
-// calls only the rest never links this.
+// format_numeral's and format_number's std::string forms, alone in their
+// file: everything else in the formatter runs without the C++ runtime
+// library, and a program that calls only the rest never links this.
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +17,20 @@ std::string format_numeral(whole_number value, numeral_style style) {
   }
   if (result.ec == std::errc::invalid_argument) {
     throw std::invalid_argument("korean_numeral::format_numeral: no such numeral_style");
+  }
+  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+  return text;
+}
+
+std::string format_number(const numeral_value& value, numeral_style style) {
+  std::string text(max_number_bytes, '\0');
+  const std::to_chars_result result =
+      format_number(text.data(), text.data() + text.size(), value, style);
+  if (result.ec == std::errc::argument_out_of_domain) {
+    throw std::out_of_range("korean_numeral::format_number: no number has this value");
+  }
+  if (result.ec == std::errc::invalid_argument) {
+    throw std::invalid_argument("korean_numeral::format_number: no such numeral_style");
   }
   text.resize(static_cast<std::size_t>(result.ptr - text.data()));
   return text;

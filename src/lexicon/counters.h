@@ -163,6 +163,11 @@ inline constexpr std::array counters = {
     counter_entry{"센트", S},
 };
 
+// 6 and 10 drop their final consonant before 월 (한글 맞춤법 제52항): 유월
+// and 시월, never 육월 or 십월.
+inline constexpr std::string_view six_before_month = "유";
+inline constexpr std::string_view ten_before_month = "시";
+
 // The public id of the entry at `index`.
 constexpr counter_id id_of_counter(std::size_t index) noexcept {
   return static_cast<counter_id>(index + 1);
@@ -195,5 +200,27 @@ constexpr bool senses_are_adjacent() noexcept {
 }
 
 static_assert(senses_are_adjacent(), "the senses of a counter word stand together");
+
+// Whether the entry at an index is another sense of the word before it.
+inline constexpr auto same_word_as_before = [] {
+  std::array<bool, counters.size()> same{};
+  for (std::size_t i = 1; i < counters.size(); ++i) {
+    same[i] = counters[i].word == counters[i - 1].word;
+  }
+  return same;
+}();
+
+// The index of the first sense of the word of the entry at `index`.
+constexpr std::size_t first_sense(std::size_t index) noexcept {
+  while (index > 0 && same_word_as_before[index]) {
+    --index;
+  }
+  return index;
+}
+
+// Whether the entries at a and b are senses of one word.
+constexpr bool same_word(std::size_t a, std::size_t b) noexcept {
+  return first_sense(a) == first_sense(b);
+}
 
 }  // namespace korean_numeral::detail

@@ -14,10 +14,19 @@
 
 namespace korean_numeral::detail {
 
-// Whether the bytes at [p, end) begin with `word`.
+// Whether the bytes at [p, end) begin with `word`. The words are mostly
+// of a syllable or two, and most tried do not match at their first: its
+// three bytes are compared first, without a call.
 inline bool starts_with(const char* p, const char* end, std::string_view word) noexcept {
-  return static_cast<std::size_t>(end - p) >= word.size() &&
-         std::memcmp(p, word.data(), word.size()) == 0;
+  const std::size_t n = word.size();
+  if (static_cast<std::size_t>(end - p) < n) {
+    return false;
+  }
+  if (n >= 3) {
+    return p[0] == word[0] && p[1] == word[1] && p[2] == word[2] &&
+           (n == 3 || std::memcmp(p + 3, word.data() + 3, n - 3) == 0);
+  }
+  return std::memcmp(p, word.data(), n) == 0;
 }
 
 // The length of the blank (space, tab, U+3000) at p, or 0.

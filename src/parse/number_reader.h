@@ -16,6 +16,7 @@
 #include "korean_numeral.h"
 #include "lexicon/counters.h"
 #include "lexicon/native_words.h"
+#include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
 #include "parse/native_reader.h"
 #include "parse/parse_strictly.h"
@@ -25,20 +26,9 @@
 
 namespace korean_numeral::detail {
 
-// The words around numerals that the reader knows.
-inline constexpr std::string_view minus_word = "마이너스";
-inline constexpr std::string_view plus_word = "플러스";
-inline constexpr std::string_view je_word = "제";
-inline constexpr std::string_view point_word = "점";
-inline constexpr std::string_view fraction_word = "분의";  // 삼분의 일: the denominator first
-inline constexpr std::string_view and_after_vowel = "와";  // 이와 삼분의 일
-inline constexpr std::string_view and_after_consonant = "과";
 // 조, 10^12, is also the counter of articles after 제 (제3조).
 inline constexpr char32_t article_unit = U'조';
 inline constexpr std::size_t article_unit_bytes = 3;
-// The months whose names are not the numeral and 월: 6 and 10.
-inline constexpr std::string_view june = "유월";
-inline constexpr std::string_view october = "시월";
 
 // What a number's core numeral is written in, which decides the counters
 // that may follow it.
@@ -247,10 +237,12 @@ class number_reader {
   // hundreds), or a month's name.
   [[nodiscard]] core_read read_core(const char* p, bool after_je) const noexcept {
     if (mode_ == mode::number && !after_je) {
-      for (const auto& [name, month] : {std::pair{june, 6U}, std::pair{october, 10U}}) {
-        if (starts_with(p, last_, name)) {
+      // The months whose names are not the numeral and 월: 유월, 시월.
+      for (const auto& [name, month] :
+           {std::pair{six_before_month, 6U}, std::pair{ten_before_month, 10U}}) {
+        if (starts_with(p, last_, name) && starts_with(p + name.size(), last_, "월")) {
           core_read c;
-          c.end = p + name.size();
+          c.end = p + name.size() + 3;
           c.value = month;
           c.month = find_counter("월");
           return c;
@@ -314,18 +306,15 @@ class number_reader {
         found.length = word.size();
       }
     }
-    // The first sense of the word found.
-    while (found.index < counters.size() && found.index > 0 &&
-           counters[found.index - 1].word == counters[found.index].word) {
-      --found.index;
+    if (found.index < counters.size()) {
+      found.index = first_sense(found.index);
     }
     return found;
   }
 
   [[nodiscard]] bool native_counter_at(const char* p) const noexcept {
     const counter_found c = counter_at(p);
-    for (std::size_t i = c.index; i < counters.size() && counters[i].word == counters[c.index].word;
-         ++i) {
+    for (std::size_t i = c.index; i < counters.size() && same_word(i, c.index); ++i) {
       if (counters[i].system == numeral_system::native ||
           (counters[i].flags & either_system) != 0) {
         return true;
@@ -561,8 +550,7 @@ class number_reader {
     std::size_t chosen = counters.size();
     std::size_t other = counters.size();
     const bool native = core.system == core_system::native || core.system == core_system::mixed;
-    for (std::size_t i = c.index; i < counters.size() && counters[i].word == counters[c.index].word;
-         ++i) {
+    for (std::size_t i = c.index; i < counters.size() && same_word(i, c.index); ++i) {
       const counter_entry& e = counters[i];
       if ((e.flags & after_je_only) != 0 && !je) {
         continue;

@@ -1,0 +1,849 @@
+// Finding numbers in running text, and rewriting them both ways.
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+
+#include "korean_numeral.h"
+#include "lexicon/counters.h"
+#include "lexicon/number_words.h"
+#include "lexicon/numeral_chars.h"
+#include "parse/native_reader.h"
+#include "scan/text_scanner.h"
+#include "scan/units.h"
+#include "utf8/utf8_decoder.h"
+#include "utf8/utf8_encoder.h"
+
+namespace korean_numeral {
+
+namespace detail {
+namespace {
+
+// The character at p, decoded; the text ends at `last`.
+char32_t character_at(const char* p, const char* last) noexcept {
+  return p < last ? decode_utf8(p, last).value : 0;
+}
+
+// The character before p (the text starts at `first`), or 0.
+char32_t character_before(const char* first, const char* p) noexcept {
+  if (p == first) {
+    return 0;
+  }
+  const char* q = p - 1;
+  while (q > first && (static_cast<unsigned char>(*q) & 0xC0) == 0x80 && p - q < 4) {
+    --q;
+  }
+  return decode_utf8(q, p).value;
+}
+
+bool is_digit_character(char32_t c) noexcept {
+  return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19);
+}
+
+bool is_sino_digit(char32_t c) noexcept {
+  return c == zero_word || digit_chars.find(c) != std::u32string_view::npos;
+}
+
+// Where a word that ends at p may end: at once, or after particles.
+const char* word_end_after(const char* p, const char* last) noexcept {
+  const char* q = p;
+  for (;;) {
+    const char32_t c = character_at(q, last);
+    if (c == 0 || !is_word_character(c)) {
+      return q;
+    }
+    bool matched = false;
+    for (const std::string_view particle : particles) {
+      if (starts_with(q, last, particle)) {
+        const char32_t after = character_at(q + particle.size(), last);
+        // A particle ends the word, or another particle follows it.
+        q += particle.size();
+        matched = true;
+        if (after == 0 || !is_word_character(after)) {
+          return q;
+        }
+        break;
+      }
+    }
+    if (!matched) {
+      return nullptr;
+    }
+  }
+}
+
+std::size_t syllables_in(const char* first, const char* last) noexcept {
+  std::size_t count = 0;
+  for (const char* p = first; p < last;) {
+    const decoded_char c = decode_utf8(p, last);
+    count += c.value >= 0xAC00 && c.value <= 0xD7A3 ? 1 : 0;
+    p += c.length;
+  }
+  return count;
+}
+
+bool has_ascii_digit(const char* first, const char* last) noexcept {
+  for (const char* p = first; p < last; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      return true;
+    }
+  }
+  return false;
+}
+
+inline constexpr std::string_view below_zero_word = "영하";
+inline constexpr std::string_view minus_words[] = {minus_word, plus_word};
+inline constexpr std::string_view phone_joint = "에";
+
+class scanner {
+ public:
+  scanner(const char* first, const char* last) noexcept : first_(first), last_(last) {}
+
+  // The next number at or after `from`.
+  bool next(const char* from, text_part& out) const noexcept {
+    const char* p = from;
+    bool in_word = is_word_character(character_before(first_, p));
+    while (p < last_) {
+      const decoded_char c = decode_utf8(p, last_);
+      const bool word = is_word_character(c.value);
+      if (!in_word && may_start_number(p, c) && try_at(p, c.value, out)) {
+        return true;
+      }
+      in_word = word;
+      p += c.length;
+    }
+    return false;
+  }
+
+  // A cheap look at the first two characters: most words of prose are
+  // passed over here.
+  bool may_start_number(const char* p, const decoded_char& c) const noexcept {
+    if (c.value < 0x80) {
+      return (c.value >= U'0' && c.value <= U'9') || c.value == U'-' || c.value == U'+' ||
+             c.value == U'$';
+    }
+    if (c.value < 0xAC00 || c.value > 0xD7A3) {
+      return true;  // fullwidth digits, currency signs: the full look decides
+    }
+    if (!number_starts.has(c.value)) {
+      return false;
+    }
+    const char32_t second = character_at(p + c.length, last_);
+    if (is_word_character(second) && second >= 0xAC00 && !number_continuations.has(second)) {
+      return false;
+    }
+    for (const char* q = p + c.length; q < last_;) {
+      const decoded_char d = decode_utf8(q, last_);
+      if (!is_word_character(d.value)) {
+        break;
+      }
+      if (d.value >= 0xAC00 && d.value <= 0xD7A3 && !number_alphabet.has(d.value)) {
+        return false;
+      }
+      q += d.length;
+    }
+    return true;
+  }
+
+ private:
+  bool try_at(const char* p, char32_t c, text_part& out) const noexcept {
+    if (is_digit_character(c) || c == U'-' || c == U'+') {
+      return written_at(p, out);
+    }
+    if (c == U'$' || (c >= 0x80 && (c < 0xAC00 || c > 0xD7A3))) {
+      for (const unit_entry& u : units) {
+        if (u.before && starts_with(p, last_, u.symbol) &&
+            is_digit_character(character_at(p + u.symbol.size(), last_))) {
+          return written_at(p, out);
+        }
+      }
+    }
+    if (c == U'제' && is_digit_character(character_at(p + 3, last_))) {
+      return written_at(p, out);
+    }
+    if (c >= 0xAC00 && c <= 0xD7A3) {
+      return spoken_at(p, out);
+    }
+    return false;
+  }
+
+  // --- Written numbers: digits ---
+
+  // A run of ASCII digits at p: its end (p where none).
+  const char* digits_end(const char* p) const noexcept {
+    while (p < last_ && *p >= '0' && *p <= '9') {
+      ++p;
+    }
+    return p;
+  }
+
+  static std::uint32_t small_value(const char* p, const char* end) noexcept {
+    std::uint32_t v = 0;
+    for (; p < end && v < 100000; ++p) {
+      v = v * 10 + static_cast<std::uint32_t>(*p - '0');
+    }
+    return v;
+  }
+
+  // 010-1234-5678 and the like: two to four digits, three or four, four.
+  bool telephone_at(const char* p, text_part& out) const noexcept {
+    const char* a = digits_end(p);
+    if (a - p < 2 || a - p > 4 || a == last_ || *a != '-') {
+      return false;
+    }
+    const char* b = digits_end(a + 1);
+    if (b - (a + 1) < 3 || b - (a + 1) > 4 || b == last_ || *b != '-') {
+      return false;
+    }
+    const char* c = digits_end(b + 1);
+    if (c - (b + 1) != 4 || is_word_character(character_at(c, last_))) {
+      return false;
+    }
+    out = text_part{};
+    out.start = p;
+    out.end = c;
+    out.kind = found_kind::digit_string;
+    out.digit_string = true;
+    return true;
+  }
+
+  // 14:05, 9:30:15: an hour to 24, minutes and seconds to 59.
+  bool clock_at(const char* p, text_part& out) const noexcept {
+    const char* h = digits_end(p);
+    if (h - p < 1 || h - p > 2 || h == last_ || *h != ':') {
+      return false;
+    }
+    const char* m = digits_end(h + 1);
+    if (m - (h + 1) != 2) {
+      return false;
+    }
+    const std::uint32_t hour = small_value(p, h);
+    const std::uint32_t minute = small_value(h + 1, m);
+    if (hour > 24 || minute > 59) {
+      return false;
+    }
+    const char* end = m;
+    std::uint32_t second = 0;
+    bool has_second = false;
+    if (m != last_ && *m == ':') {
+      const char* s = digits_end(m + 1);
+      if (s - (m + 1) != 2 || small_value(m + 1, s) > 59) {
+        return false;
+      }
+      second = small_value(m + 1, s);
+      has_second = true;
+      end = s;
+    }
+    if (is_word_character(character_at(end, last_)) && word_end_after(end, last_) == nullptr) {
+      return false;
+    }
+    out = text_part{};
+    out.start = p;
+    out.end = end;
+    out.kind = found_kind::time;
+    out.clock = true;
+    out.value.whole = hour;
+    out.minute = minute;
+    out.second = second;
+    out.has_second = has_second;
+    return true;
+  }
+
+  bool written_at(const char* p, text_part& out) const noexcept {
+    if (telephone_at(p, out) || clock_at(p, out)) {
+      return true;
+    }
+    const unit_entry* currency = nullptr;
+    const char* q = p;
+    for (const unit_entry& u : units) {
+      if (u.before && starts_with(q, last_, u.symbol)) {
+        currency = &u;
+        q += u.symbol.size();
+        break;
+      }
+    }
+    const number_result r = parse_number_prefix(q, last_);
+    if (!r || !has_ascii_digit_or_fullwidth(q, r.ptr)) {
+      return false;
+    }
+    text_part part;
+    part.start = p;
+    part.end = r.ptr;
+    part.value = r.value;
+    part.value.counter_offset += static_cast<std::uint32_t>(q - p);
+    part.spoken = false;
+    part.unit = currency;
+    // A unit after the digits: 5km, 50%, 25℃.
+    if (currency == nullptr && r.value.counter == no_counter) {
+      for (const unit_entry& u : units) {
+        if (!u.before && starts_with(r.ptr, last_, u.symbol)) {
+          const char32_t after = character_at(r.ptr + u.symbol.size(), last_);
+          if (after >= 0x80 || !is_word_character(after)) {
+            part.unit = &u;
+            part.end = r.ptr + u.symbol.size();
+          }
+          break;
+        }
+      }
+    }
+    if (is_word_character(character_at(part.end, last_)) &&
+        word_end_after(part.end, last_) == nullptr) {
+      return false;  // 3D, 5G, 2층짜리집: digits inside a word
+    }
+    part.kind = kind_of(part);
+    part.below_zero = part.value.negative && part.unit != nullptr &&
+                      part.unit->kind == unit_kind::temperature;
+    out = part;
+    return true;
+  }
+
+  static bool has_ascii_digit_or_fullwidth(const char* first, const char* last) noexcept {
+    for (const char* p = first; p < last; ++p) {
+      if ((*p >= '0' && *p <= '9') || (static_cast<unsigned char>(*p) == 0xEF && last - p >= 3 &&
+                                        static_cast<unsigned char>(p[1]) == 0xBC)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  static found_kind kind_of(const text_part& part) noexcept {
+    const numeral_value& v = part.value;
+    if (part.unit != nullptr) {
+      return part.unit->kind == unit_kind::currency ? found_kind::money : found_kind::measure;
+    }
+    if (v.ordinal != ordinal_form::none) {
+      return found_kind::ordinal;
+    }
+    if (v.counter != no_counter) {
+      const counter_class* c = class_of(v.counter);
+      if (c != nullptr) {
+        // 분 in its sense of persons counts them.
+        if (c->kind == found_kind::time && counter_system(v.counter) == numeral_system::native &&
+            counter_word(v.counter) == "분") {
+          return found_kind::quantity;
+        }
+        return c->kind;
+      }
+      return found_kind::quantity;
+    }
+    switch (v.kind) {
+      case number_kind::decimal:
+        return found_kind::decimal;
+      case number_kind::fraction:
+        return found_kind::fraction;
+      case number_kind::whole:
+        break;
+    }
+    return found_kind::cardinal;
+  }
+
+  // --- Spoken numbers: Hangul ---
+
+  // Whether the characters [p, end) are all Sino digits (공 일 … 구, 영).
+  bool digit_syllables(const char* p, const char* end) const noexcept {
+    if (p == end) {
+      return false;
+    }
+    for (const char* q = p; q < end; q += 3) {
+      if (end - q < 3 || !is_sino_digit(character_at(q, end))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  const char* word_end(const char* p) const noexcept {
+    while (p < last_) {
+      const decoded_char d = decode_utf8(p, last_);
+      if (!is_word_character(d.value)) {
+        break;
+      }
+      p += d.length;
+    }
+    return p;
+  }
+
+  // 공일공 일이삼사 오육칠팔, 공일공에 일이삼사에 오육칠팔: groups of digit
+  // syllables, three digits or more each, at least two groups, starting
+  // with a zero as telephone numbers do.
+  bool spoken_digits_at(const char* p, text_part& out) const noexcept {
+    const char* q = p;
+    const char* end = p;
+    std::size_t groups = 0;
+    std::size_t digits = 0;
+    for (;;) {
+      const char* w = word_end(q);
+      const char* group_end = w;
+      bool joint = false;
+      if (w - q > 3 && starts_with(w - phone_joint.size(), w, phone_joint) &&
+          digit_syllables(q, w - phone_joint.size())) {
+        group_end = w - phone_joint.size();
+        joint = true;
+      }
+      if (!digit_syllables(q, group_end) || (group_end - q) / 3 < 3) {
+        break;
+      }
+      ++groups;
+      digits += static_cast<std::size_t>(group_end - q) / 3;
+      end = group_end;
+      const char* next = skip_blanks(w, last_);
+      if (joint ? next == w && w == last_ : next == w) {
+        break;
+      }
+      q = next;
+    }
+    const char32_t lead = character_at(p, last_);
+    if (groups < 2 || digits < 9 || digits > 12 || (lead != U'공' && lead != zero_word)) {
+      return false;
+    }
+    out = text_part{};
+    out.start = p;
+    out.end = end;
+    out.kind = found_kind::digit_string;
+    out.spoken = true;
+    out.digit_string = true;
+    return true;
+  }
+
+  bool spoken_at(const char* p, text_part& out) const noexcept {
+    if (spoken_digits_at(p, out)) {
+      return true;
+    }
+    const char* q = p;
+    bool below_zero = false;
+    if (starts_with(q, last_, below_zero_word) && blank_length(q + below_zero_word.size(), last_) != 0) {
+      below_zero = true;
+      q = skip_blanks(q + below_zero_word.size(), last_);
+    }
+    // 만 23세: 만 is "full" (age), not 10^4, before digits.
+    if (starts_with(q, last_, "만") && blank_length(q + 3, last_) != 0 &&
+        is_digit_character(character_at(skip_blanks(q + 3, last_), last_))) {
+      return false;
+    }
+    const number_result r = parse_number_prefix(q, last_);
+    if (!r || has_ascii_digit(q, r.ptr)) {
+      return false;
+    }
+    const char* end = r.ptr;
+    if (is_word_character(character_at(end, last_)) && word_end_after(end, last_) == nullptr) {
+      return false;  // 만났다, 사과, 천사가: inside a word
+    }
+    const numeral_value& v = r.value;
+    if (v.ordinal == ordinal_form::jjae) {
+      return false;  // 첫째 아들: ordinals in 째 stay words
+    }
+    // The numeral's own syllables, its sign and 제 left out.
+    const char* numeral_end = v.counter != no_counter ? q + v.counter_offset : end;
+    std::size_t syllables = syllables_in(q, numeral_end);
+    for (const std::string_view word : minus_words) {
+      if (starts_with(q, last_, word)) {
+        syllables -= syllables_in(word.data(), word.data() + word.size());
+      }
+    }
+    if (v.ordinal == ordinal_form::je) {
+      --syllables;
+    }
+    const bool strong = v.kind != number_kind::whole || v.negative || below_zero;
+    if (v.counter != no_counter) {
+      const counter_class* c = class_of(v.counter);
+      // 제 before a numeral and a counter is a cue of its own (제삼 장).
+      const bool je = v.ordinal == ordinal_form::je;
+      if (c == nullptr || (syllables < 2 && !c->after_one_syllable && !strong && !je)) {
+        return false;
+      }
+      const bool attached = v.counter_offset == static_cast<std::uint32_t>(numeral_end - q) &&
+                            blank_length(numeral_end - 1, last_) == 0 &&
+                            character_before(q, numeral_end) != U' ';
+      const std::string_view word = counter_word(v.counter);
+      // One syllable attached to its counter is a word more often than a
+      // number (이번, 사장, 구분, 만세, 십분): only months are taken.
+      if (syllables < 2 && attached && word != "월") {
+        return false;
+      }
+      if (!in_range(v, word)) {
+        return false;  // 이천시 is a city, not 2000 o'clock
+      }
+    } else if (!strong) {
+      // No counter: a well-formed numeral of three syllables or more, the
+      // tens 이십 to 구십 (two syllables that are seldom a word, as 천사,
+      // 이천, 오만, 조사 are), or a native numeral of tens and ones (스물다섯).
+      const native_read n = read_native(q, last_);
+      const bool native_compound = n.end == end && n.tens != 0 && n.ones != 0;
+      const bool tens = syllables == 2 && end - q == 6 && starts_with(q + 3, last_, "십") &&
+                        is_sino_digit(character_at(q, last_)) && !starts_with(q, last_, "일") &&
+                        !starts_with(q, last_, "공") && !starts_with(q, last_, "영");
+      if (!native_compound && !tens &&
+          (syllables < 3 || n.end == end || v.ordinal != ordinal_form::none)) {
+        return false;
+      }
+      // 오십이 넘었다: a last 이 may be the particle as well as the digit 2.
+      if (!native_compound && end - q > 3 && starts_with(end - 3, end, "이") &&
+          parse_number_prefix(q, end - 3).ptr == end - 3) {
+        return false;
+      }
+    } else if (syllables < 1) {
+      return false;
+    }
+    out = text_part{};
+    out.start = p;
+    out.end = end;
+    out.value = v;
+    out.value.counter_offset += static_cast<std::uint32_t>(q - p);
+    out.spoken = true;
+    out.below_zero = below_zero;
+    if (below_zero) {
+      if (v.counter == no_counter || counter_word(v.counter) != "도") {
+        return false;
+      }
+      out.value.negative = true;
+    }
+    out.kind = kind_of(out);
+    return true;
+  }
+
+  // The values a counter of time takes: 이천시 is no hour.
+  static bool in_range(const numeral_value& v, std::string_view counter) noexcept {
+    const auto whole = v.whole.to_uint64();
+    if (!whole) {
+      return counter != "시" && counter != "월";
+    }
+    if (counter == "시") {
+      return *whole <= 24;
+    }
+    if (counter == "월") {
+      return *whole >= 1 && *whole <= 12;
+    }
+    return true;
+  }
+
+  const char* first_;
+  const char* last_;
+};
+
+// --- Writing ---
+
+class writer {
+ public:
+  writer(char* first, char* last) noexcept : p_(first), last_(last) {}
+
+  void put(std::string_view bytes) noexcept {
+    if (static_cast<std::size_t>(last_ - p_) < bytes.size()) {
+      full_ = true;
+      return;
+    }
+    std::memcpy(p_, bytes.data(), bytes.size());
+    p_ += bytes.size();
+  }
+
+  // What a to_chars-style call writes, into the room left.
+  template <typename Write>
+  void put_with(Write write) noexcept {
+    const std::to_chars_result r = write(p_, last_);
+    if (r.ec != std::errc{}) {
+      full_ = full_ || r.ec == std::errc::value_too_large;
+      failed_ = r.ec != std::errc::value_too_large;
+      return;
+    }
+    p_ = r.ptr;
+  }
+
+  void put_whole(whole_number value) noexcept {
+    put_with([value](char* a, char* b) { return to_chars(a, b, value); });
+  }
+
+  // Thousands separators every three digits.
+  void put_grouped(whole_number value) noexcept {
+    char digits[max_decimal_digits];
+    const std::to_chars_result r = to_chars(digits, digits + max_decimal_digits, value);
+    const auto n = static_cast<std::size_t>(r.ptr - digits);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i != 0 && (n - i) % 3 == 0) {
+        put(",");
+      }
+      put(std::string_view(digits + i, 1));
+    }
+  }
+
+  [[nodiscard]] bool full() const noexcept { return full_; }
+  [[nodiscard]] bool failed() const noexcept { return failed_; }
+  [[nodiscard]] char* position() const noexcept { return p_; }
+
+ private:
+  char* p_;
+  char* last_;
+  bool full_ = false;
+  bool failed_ = false;
+};
+
+bool is_money(const numeral_value& v) noexcept {
+  const counter_class* c = v.counter != no_counter ? class_of(v.counter) : nullptr;
+  return c != nullptr && c->kind == found_kind::money;
+}
+
+// Counters that label (2024년, 3층, 제5회): their numbers take no separators.
+bool is_label(const numeral_value& v) noexcept {
+  const counter_class* c = v.counter != no_counter ? class_of(v.counter) : nullptr;
+  if (v.ordinal != ordinal_form::none || c == nullptr) {
+    return v.ordinal != ordinal_form::none;
+  }
+  if (c->kind == found_kind::date || c->kind == found_kind::time || c->kind == found_kind::ordinal) {
+    return true;
+  }
+  constexpr std::string_view labels[] = {"호", "층", "학년", "회", "세기", "교시", "쪽",
+                                         "페이지", "급", "과", "편", "항", "조", "번", "동"};
+  for (const std::string_view label : labels) {
+    if (counter_word(v.counter) == label) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// 12억 3,000만: the myriad groups from the highest, each grouped by three
+// digits and followed by its unit.
+void put_myriads(writer& out, whole_number value) noexcept {
+  std::uint32_t groups[6] = {};
+  char digits[max_decimal_digits];
+  const std::to_chars_result r = to_chars(digits, digits + max_decimal_digits, value);
+  const auto n = static_cast<std::size_t>(r.ptr - digits);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t place = n - 1 - i;
+    groups[place / 4] = groups[place / 4] * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+  }
+  bool first = true;
+  for (std::size_t q = 6; q-- > 0;) {
+    if (groups[q] == 0) {
+      continue;
+    }
+    if (!first) {
+      out.put(" ");
+    }
+    first = false;
+    out.put_grouped(groups[q]);
+    if (q != 0) {
+      char unit[4] = {};
+      const std::size_t length = encode_utf8(large_unit_chars[q], unit);
+      out.put(std::string_view(unit, length));
+    }
+  }
+}
+
+// A spoken number with digits, as news writes it.
+void write_digits(writer& out, const numeral_value& v) noexcept {
+  if (v.ordinal == ordinal_form::je) {
+    out.put("제");
+  }
+  if (v.negative) {
+    out.put("-");
+  }
+  const bool money = is_money(v);
+  const bool label = is_label(v);
+  bool spaced_counter = false;
+  if (v.kind == number_kind::fraction) {
+    if (v.whole != whole_number{}) {
+      out.put_whole(v.whole);
+      out.put(" ");
+    }
+    out.put_whole(v.numerator);
+    out.put("/");
+    out.put_whole(v.denominator);
+  } else if (money && v.kind == number_kind::whole && v.whole >= whole_number{10000}) {
+    // 12억 3,000만 원: the myriad groups with their units, each grouped.
+    put_myriads(out, v.whole);
+    spaced_counter = true;
+  } else {
+    if (label || v.whole < whole_number{1000}) {
+      out.put_whole(v.whole);
+    } else {
+      out.put_grouped(v.whole);
+    }
+    if (v.kind == number_kind::decimal) {
+      out.put(".");
+      out.put(v.fraction_view());
+    }
+  }
+  if (v.counter != no_counter) {
+    const counter_class* c = class_of(v.counter);
+    if (spaced_counter) {
+      out.put(" ");
+    }
+    // The counter's own word: a month's name (유월) holds it with more.
+    out.put(c != nullptr && !c->symbol.empty() ? c->symbol : counter_word(v.counter));
+  }
+}
+
+
+// A written number spelled out as spoken.
+void write_spoken(writer& out, const text_part& part) noexcept {
+  if (part.digit_string) {
+    // Digit by digit, 0 as 공, the groups apart.
+    for (const char* p = part.start; p < part.end; ++p) {
+      if (*p >= '0' && *p <= '9') {
+        const char32_t syllable = *p == '0' ? U'공' : digit_chars[static_cast<std::size_t>(*p - '0')];
+        char bytes[max_utf8_bytes];
+        out.put(std::string_view(bytes, encode_utf8(syllable, bytes)));
+      } else {
+        out.put(" ");
+      }
+    }
+    return;
+  }
+  const auto spell = [&out](const numeral_value& v) {
+    out.put_with([&v](char* a, char* b) { return format_number(a, b, v, numeral_style::spaced); });
+  };
+  if (part.clock) {
+    // 14:05 is 십사 시 오 분: the hour by the counter 시, minutes and
+    // seconds that are not zero by 분 and 초.
+    numeral_value hour;
+    hour.whole = part.value.whole;
+    hour.counter = find_counter("시");
+    spell(hour);
+    const std::pair<std::uint32_t, std::string_view> rest[] = {
+        {part.minute, "분"}, {part.has_second ? part.second : 0, "초"}};
+    for (const auto& [amount, word] : rest) {
+      if (amount != 0) {
+        numeral_value v;
+        v.whole = amount;
+        v.counter = find_counter(word);
+        out.put(" ");
+        spell(v);
+      }
+    }
+    return;
+  }
+  numeral_value v = part.value;
+  if (part.unit != nullptr) {
+    if (part.unit->kind == unit_kind::currency) {
+      v.counter = find_counter(part.unit->spoken);
+      spell(v);
+      return;
+    }
+    if (part.below_zero) {
+      out.put(below_zero_word);
+      out.put(" ");
+      v.negative = false;
+    }
+    spell(v);
+    out.put(" ");
+    out.put(part.unit->spoken);
+    return;
+  }
+  spell(v);
+}
+
+// A spoken number with digits.
+void write_written(writer& out, const text_part& part) noexcept {
+  if (part.digit_string) {
+    for (const char* p = part.start; p < part.end;) {
+      const decoded_char c = decode_utf8(p, part.end);
+      if (c.value == U'공' || c.value == zero_word) {
+        out.put("0");
+      } else if (const std::size_t k = digit_chars.find(c.value); k != std::u32string_view::npos) {
+        const char digit = static_cast<char>('0' + k);
+        out.put(std::string_view(&digit, 1));
+      } else {
+        // A blank or 에 between the groups, once.
+        const char* next = p + c.length;
+        while (next < part.end && !is_sino_digit(character_at(next, part.end))) {
+          next += decode_utf8(next, part.end).length;
+        }
+        out.put("-");
+        p = next;
+        continue;
+      }
+      p += c.length;
+    }
+    return;
+  }
+  numeral_value v = part.value;
+  if (part.below_zero) {
+    out.put(below_zero_word);
+    out.put(" ");
+    v.negative = false;
+  }
+  write_digits(out, v);
+}
+
+// Copies the text, each number of the kind `spoken` rewritten by `rewrite`.
+template <typename Rewrite>
+std::to_chars_result rewrite_text(const char* first, const char* last, char* out_first,
+                                  char* out_last, bool spoken, Rewrite rewrite) noexcept {
+  writer out(out_first, out_last);
+  const scanner s(first, last);
+  const char* copied = first;
+  text_part part;
+  for (const char* from = first; s.next(from, part); from = part.end) {
+    if (part.spoken != spoken) {
+      continue;
+    }
+    out.put(std::string_view(copied, static_cast<std::size_t>(part.start - copied)));
+    char* const before = out.position();
+    rewrite(out, part);
+    if (out.failed() && !out.full()) {
+      return {before, std::errc::invalid_argument};
+    }
+    copied = part.end;
+  }
+  out.put(std::string_view(copied, static_cast<std::size_t>(last - copied)));
+  if (out.full()) {
+    return {out_last, std::errc::value_too_large};
+  }
+  return {out.position(), std::errc{}};
+}
+
+}  // namespace
+}  // namespace detail
+
+bool find_number(const char* first, const char* last, std::size_t from,
+                 found_number& found) noexcept {
+  if (first == nullptr || from > static_cast<std::size_t>(last - first)) {
+    return false;
+  }
+  const detail::scanner s(first, last);
+  detail::text_part part;
+  if (!s.next(first + from, part)) {
+    return false;
+  }
+  found = found_number{};
+  found.start = static_cast<std::size_t>(part.start - first);
+  found.end = static_cast<std::size_t>(part.end - first);
+  found.value = part.value;
+  found.value.counter_offset += static_cast<std::uint32_t>(found.start);
+  found.kind = part.kind;
+  found.spoken = part.spoken;
+  if (part.unit != nullptr) {
+    found.unit = part.unit->symbol;
+  }
+  if (part.digit_string) {
+    // The digits as one number: at most 12 of them.
+    std::uint64_t digits = 0;
+    for (const char* p = part.start; p < part.end;) {
+      const detail::decoded_char c = detail::decode_utf8(p, part.end);
+      const std::size_t k = c.value >= U'0' && c.value <= U'9'
+                                ? static_cast<std::size_t>(c.value - U'0')
+                                : detail::digit_chars.find(c.value == detail::zero_word ? U'공' : c.value);
+      if (k < 10) {
+        digits = digits * 10 + k;
+      }
+      p += c.length;
+    }
+    found.value = numeral_value{};
+    found.value.whole = digits;
+  }
+  return true;
+}
+
+std::to_chars_result to_written(const char* first, const char* last, char* out_first,
+                                char* out_last) noexcept {
+  return detail::rewrite_text(first, last, out_first, out_last, true, detail::write_written);
+}
+
+std::to_chars_result to_spoken(const char* first, const char* last, char* out_first,
+                               char* out_last) noexcept {
+  return detail::rewrite_text(first, last, out_first, out_last, false, detail::write_spoken);
+}
+
+}  // namespace korean_numeral
