@@ -1,4 +1,4 @@
-// The formatter's styles that write what es-hangul's number functions do,
+// The formatter's forms that write what es-hangul's number functions do,
 // by the names bench/es-hangul/forms.js gives those functions on their
 // values, "function/values": the values "small" (bench::small_values) or
 // "wide" (bench::wide_values).
@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "every_form_corpus.h"
 #include "korean_numeral.h"
 
 namespace korean_numeral::bench {
@@ -14,6 +15,11 @@ namespace korean_numeral::bench {
 struct es_hangul_form {
   const char* name;
   numeral_style style;
+  std::string_view counter = {};  // the counter's word; none where empty
+
+  [[nodiscard]] format_form form() const {
+    return {style, counter.empty() ? no_counter : find_counter(counter)};
+  }
 
   [[nodiscard]] std::string_view values() const {
     const std::string_view n = name;
@@ -21,8 +27,9 @@ struct es_hangul_form {
   }
 };
 
-inline constexpr std::array<es_hangul_form, 7> es_hangul_forms = {{
+inline constexpr std::array<es_hangul_form, 8> es_hangul_forms = {{
     {"susa/small", numeral_style::native},
+    {"susa_classifier_gae/small", numeral_style::native, "개"},
     {"seosusa/small", numeral_style::ordinal},
     {"seosusa/wide", numeral_style::ordinal},
     {"numberToHangul/wide", numeral_style::hangul},

@@ -1,8 +1,8 @@
 // Times numbers in every form: the strict parser on native and mixed
 // numerals against the Sino spellings of the same values, per character,
 // and on counters and ordinals, per item; the formatter's native and
-// ordinal styles against ICU's Korean rule sets for them (where ICU is
-// built in); and the formatter on the million values es-hangul's benchmark
+// ordinal styles, and format_number's 번째, against ICU's Korean rule sets
+// for them (where ICU is built in); and the formatter on the million values es-hangul's benchmark
 // (bench/es-hangul/time.js) formats. Prints the ratios, the values whose
 // numerals differ from ICU's, and the times per call for
 // bench/run-every-form-benchmark to set beside es-hangul's.
@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,24 +110,35 @@ korean_numeral::number_result parse_number(const std::string& text) {
   return korean_numeral::parse_number_utf8(text);
 }
 
-std::to_chars_result format_into(std::array<char, korean_numeral::max_formatted_bytes>& buffer,
-                                 std::uint64_t value, numeral_style style) {
-  return korean_numeral::format_numeral(buffer.data(), buffer.data() + buffer.size(), value, style);
+using number_buffer = std::array<char, korean_numeral::max_number_bytes>;
+
+std::to_chars_result format_into(number_buffer& buffer, std::uint64_t value,
+                                 const bench::format_form& form) {
+  return form.write(buffer.data(), buffer.data() + buffer.size(), value);
+}
+
+bool formats_all(benchmark::State& state, const std::vector<std::uint64_t>& values,
+                 const bench::format_form& form) {
+  number_buffer buffer{};
+  for (const std::uint64_t value : values) {
+    if (format_into(buffer, value, form).ec != std::errc{}) {
+      state.SkipWithError(("the formatter does not write " + std::to_string(value)).c_str());
+      return false;
+    }
+  }
+  return true;
 }
 
 // Times the formatter into a buffer, once every value is known to format.
 void format_values(benchmark::State& state, const std::vector<std::uint64_t>& values,
-                   numeral_style style) {
-  std::array<char, korean_numeral::max_formatted_bytes> buffer{};
-  for (const std::uint64_t value : values) {
-    if (format_into(buffer, value, style).ec != std::errc{}) {
-      state.SkipWithError(("the formatter does not write " + std::to_string(value)).c_str());
-      return;
-    }
+                   const bench::format_form& form) {
+  if (!formats_all(state, values, form)) {
+    return;
   }
+  number_buffer buffer{};
   for (auto _ : state) {
     for (const std::uint64_t value : values) {
-      benchmark::DoNotOptimize(format_into(buffer, value, style));
+      benchmark::DoNotOptimize(format_into(buffer, value, form));
       benchmark::ClobberMemory();
     }
   }
@@ -136,17 +148,13 @@ void format_values(benchmark::State& state, const std::vector<std::uint64_t>& va
 // The same, each numeral made a std::string, as each of es-hangul's is a
 // string of its own.
 void format_strings(benchmark::State& state, const std::vector<std::uint64_t>& values,
-                    numeral_style style) {
-  std::array<char, korean_numeral::max_formatted_bytes> buffer{};
-  for (const std::uint64_t value : values) {
-    if (format_into(buffer, value, style).ec != std::errc{}) {
-      state.SkipWithError(("the formatter does not write " + std::to_string(value)).c_str());
-      return;
-    }
+                    const bench::format_form& form) {
+  if (!formats_all(state, values, form)) {
+    return;
   }
   for (auto _ : state) {
     for (const std::uint64_t value : values) {
-      benchmark::DoNotOptimize(korean_numeral::format_numeral(value, style));
+      benchmark::DoNotOptimize(form.text(value));
     }
   }
   per(state, "per_value", values.size());
@@ -164,10 +172,10 @@ struct value_set {
   std::vector<std::uint64_t> values;
 };
 
-// A style of the formatter and the ICU rule set that writes the same.
+// A form of the formatter and the ICU rule set that writes the same.
 struct icu_pair {
   const char* name;
-  numeral_style style;
+  bench::format_form form;
   const char* rule_set;
 };
 
@@ -193,9 +201,11 @@ int main(int argc, char** argv) {
   }
 
   // 2. The formatter against ICU, on 1 to 99 and on values of every width.
-  const std::array<icu_pair, 2> icu_pairs = {{
-      {"native", numeral_style::native, "%spellout-cardinal-native"},
-      {"ordinal", numeral_style::ordinal, "%spellout-ordinal-native"},
+  const korean_numeral::counter_id beonjjae = korean_numeral::find_counter("번째");
+  const std::array<icu_pair, 3> icu_pairs = {{
+      {"native", {numeral_style::native}, "%spellout-cardinal-native"},
+      {"ordinal", {numeral_style::ordinal}, "%spellout-ordinal-native"},
+      {"beonjjae", {numeral_style::native, beonjjae}, "%spellout-ordinal-native-count"},
   }};
   const std::array<value_set, 2> icu_values = {{{"small", bench::small_values(corpus_size)},
                                                 {"wide", bench::wide_values(corpus_size)}}};
@@ -203,7 +213,7 @@ int main(int argc, char** argv) {
     for (const value_set& set : icu_values) {
       bench::repeated(benchmark::RegisterBenchmark(
           (std::string("format/") + pair.name + "/" + set.name).c_str(), format_values,
-          set.values, pair.style));
+          set.values, pair.form));
     }
   }
 #ifdef KOREAN_NUMERAL_BENCH_ICU
@@ -230,12 +240,13 @@ int main(int argc, char** argv) {
   const std::vector<std::uint64_t> small = bench::small_values(bench::es_hangul_values);
   const std::vector<std::uint64_t> wide = bench::wide_values(bench::es_hangul_values);
   for (const bench::es_hangul_form& form : bench::es_hangul_forms) {
-    const std::vector<std::uint64_t>& values = form.values() == "small" ? small : wide;
+    // By reference: each benchmark would otherwise hold a copy of its million.
+    const auto values = std::cref(form.values() == "small" ? small : wide);
     bench::repeated(benchmark::RegisterBenchmark((std::string("million/") + form.name).c_str(),
-                                                 format_values, values, form.style));
+                                                 format_values, values, form.form()));
     bench::repeated(benchmark::RegisterBenchmark(
         (std::string("million_string/") + form.name).c_str(), format_strings, values,
-        form.style));
+        form.form()));
   }
 
   bench::ratio_reporter reporter;
@@ -278,7 +289,7 @@ int main(int argc, char** argv) {
       const double ours = per_item(reporter, "format/" + name, set.values.size());
       const double icu = per_item(reporter, "icu_format/" + name, set.values.size());
       if (ours > 0 && icu > 0) {
-        std::printf("%-28s %-14s ICU %7.1f ns, ours %5.1f ns, ratio %6.1f\n", pair.rule_set,
+        std::printf("%-31s %-15s ICU %7.1f ns, ours %5.1f ns, ratio %6.1f\n", pair.rule_set,
                     name.c_str(), icu, ours, icu / ours);
       }
     }
@@ -288,9 +299,9 @@ int main(int argc, char** argv) {
     for (const value_set& set : icu_values) {
       std::size_t differ = 0;
       std::vector<std::string> examples;
-      std::array<char, korean_numeral::max_formatted_bytes> buffer{};
+      number_buffer buffer{};
       for (const std::uint64_t value : set.values) {
-        const std::to_chars_result r = format_into(buffer, value, icu_pairs[p].style);
+        const std::to_chars_result r = format_into(buffer, value, icu_pairs[p].form);
         const std::string ours = r.ec == std::errc{} ? std::string(buffer.data(), r.ptr) : "";
         std::string theirs;
         icu_rules[p].format(static_cast<double>(value)).toUTF8String(theirs);

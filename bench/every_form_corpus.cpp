@@ -116,6 +116,27 @@ std::vector<number_corpus> counter_corpora(std::size_t count) {
   return {native, sino, digits, ordinal, jjae, je};
 }
 
+std::to_chars_result format_form::write(char* first, char* last,
+                                        whole_number value) const noexcept {
+  if (counter == no_counter) {
+    return format_numeral(first, last, value, style);
+  }
+  numeral_value number;
+  number.whole = value;
+  number.counter = counter;
+  return format_number(first, last, number, style);
+}
+
+std::string format_form::text(whole_number value) const {
+  if (counter == no_counter) {
+    return format_numeral(value, style);
+  }
+  numeral_value number;
+  number.whole = value;
+  number.counter = counter;
+  return format_number(number, style);
+}
+
 std::vector<std::uint64_t> small_values(std::size_t count) {
   shared_random random(small_values_seed);
   std::vector<std::uint64_t> values;

@@ -49,6 +49,18 @@ std::vector<number_corpus> numeral_corpora(std::size_t count);
 // 열두째, 제삼 장, 삼 층, 3개.
 std::vector<number_corpus> counter_corpora(std::size_t count);
 
+// What the formatter is asked to write: a style, and a counter, which
+// takes format_number rather than format_numeral.
+struct format_form {
+  numeral_style style;
+  counter_id counter = no_counter;
+
+  // Writes `value` at [first, last), as the formatter does.
+  std::to_chars_result write(char* first, char* last, whole_number value) const noexcept;
+  // The same through the formatter's std::string functions.
+  [[nodiscard]] std::string text(whole_number value) const;
+};
+
 // The generator es-hangul's benchmark copies (bench/es-hangul/values.js):
 // 32-bit draws that JavaScript makes as exactly, so that both sides format
 // the same values.

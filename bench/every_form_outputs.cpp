@@ -16,10 +16,9 @@ namespace {
 namespace bench = korean_numeral::bench;
 
 void print(const bench::es_hangul_form& form, korean_numeral::whole_number value) {
-  std::array<char, korean_numeral::max_formatted_bytes> numeral{};
+  std::array<char, korean_numeral::max_number_bytes> numeral{};
   const std::to_chars_result r =
-      korean_numeral::format_numeral(numeral.data(), numeral.data() + numeral.size(), value,
-                                     form.style);
+      form.form().write(numeral.data(), numeral.data() + numeral.size(), value);
   const std::string digits = korean_numeral::to_string(value);
   const int length = r.ec == std::errc{} ? static_cast<int>(r.ptr - numeral.data()) : 0;
   std::printf("%s\t%s\t%.*s\n", form.name, digits.c_str(), length, numeral.data());

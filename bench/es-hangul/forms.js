@@ -40,6 +40,8 @@ function values(name, count) {
 // Each function on the values it is timed on, as "function/values".
 const functions = {
   "susa/small": (v) => hangul.susa(v),
+  // The attributive form (세, 스무) and the counter the formatter writes.
+  "susa_classifier_gae/small": (v) => `${hangul.susa(v, true)} 개`,
   "seosusa/small": (v) => hangul.seosusa(v),
   "seosusa/wide": (v) => hangul.seosusa(v),
   "numberToHangul/wide": (v) => hangul.numberToHangul(v),
