@@ -1,17 +1,15 @@
-// The shared tables of tests/data, read for the C++ tests: rows of
-// tab-separated fields, '#' lines and the header row left out; and the
+// The rows of the shared tables of tests/data (by case_table.h), and the
 // number a `written` field stands for, read by the test's own rules.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "case_table.h"
 #include "korean_numeral.h"
 
 namespace number_cases {
@@ -19,33 +17,9 @@ namespace number_cases {
 using row = std::vector<std::string>;
 
 inline std::vector<row> read_table(const std::string& name) {
-  const std::string path = std::string(KOREAN_NUMERAL_TEST_DATA) + "/" + name;
-  std::ifstream in(path);
-  if (!in) {
-    throw std::runtime_error("cannot read " + path);
-  }
   std::vector<row> rows;
-  std::string line;
-  bool header = true;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') {
-      continue;
-    }
-    if (header) {
-      header = false;
-      continue;
-    }
-    row fields;
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-      if (tab == std::string::npos) {
-        break;
-      }
-      start = tab + 1;
-    }
-    rows.push_back(fields);
+  for (const case_row& r : read_case_table(name).rows) {
+    rows.push_back(r.fields);
   }
   return rows;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "korean_numeral.h"
+#include "lexicon/syllable_set.h"
 
 namespace korean_numeral::detail {
 
@@ -200,6 +201,16 @@ constexpr bool senses_are_adjacent() noexcept {
 }
 
 static_assert(senses_are_adjacent(), "the senses of a counter word stand together");
+
+// The first syllables of the counters: where the syllable at a place is
+// none of them, no counter stands there.
+inline constexpr syllable_set counter_starts = [] {
+  syllable_set set;
+  for (const counter_entry& c : counters) {
+    set.add_syllables(c.word, true);
+  }
+  return set;
+}();
 
 // Whether the entry at an index is another sense of the word before it.
 inline constexpr auto same_word_as_before = [] {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lexicon/syllable_set.h"
+
 namespace korean_numeral::detail {
 
 // The ones 1 to 9, by value (index 0 unused).
@@ -67,6 +69,28 @@ inline constexpr std::string_view four_neok = "넉";
 // 두째 세째 네째 (abolished by 제6항), 열둘째 and 스물째 (the 12th or 20th
 // counted so far), which read as the ordinals of their values.
 inline constexpr std::array<std::string_view, 3> old_ordinal_ones = {"두", "세", "네"};
+
+// The first syllables of every native word above: where the syllable at
+// a place is none of them, no native numeral starts there.
+inline constexpr syllable_set native_starts = [] {
+  syllable_set set;
+  for (const native_one_forms& f : native_ones) {
+    for (const std::string_view w : {f.cardinal, f.attributive, f.ordinal_alone, f.ordinal_after_tens}) {
+      set.add_syllables(w, true);
+    }
+  }
+  for (const native_ten_forms& f : native_tens) {
+    set.add_syllables(f.cardinal, true);
+    set.add_syllables(f.attributive, true);
+  }
+  for (const std::string_view w : {three_seo, four_neo, three_seok, four_neok}) {
+    set.add_syllables(w, true);
+  }
+  for (const std::string_view w : old_ordinal_ones) {
+    set.add_syllables(w, true);
+  }
+  return set;
+}();
 
 // The ordinal suffix.
 inline constexpr std::string_view ordinal_suffix = "째";

@@ -164,6 +164,9 @@ inline const ones_word* ones_at(const char* p, const char* end) noexcept {
 // tens or after blanks (아흔 두). 첫 only alone; nothing after 스무.
 inline native_read read_native(const char* p, const char* end) noexcept {
   native_read r;
+  if (end - p < 3 || !native_starts.has(decode_utf8(p, end).value)) {
+    return r;
+  }
   const char* q = p;
   for (std::uint32_t t = 1; t < native_tens.size(); ++t) {
     if (starts_with(q, end, native_tens[t].cardinal)) {

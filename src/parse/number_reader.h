@@ -200,9 +200,12 @@ class number_reader {
   }
 
   // The Sino or Arabic numeral at p, by the strict parser's prefix.
-  [[nodiscard]] core_read read_sino(const char* p) const noexcept {
+  [[nodiscard]] core_read read_sino(const char* p) const noexcept { return read_sino_until(p, last_); }
+
+  // The same within [p, end).
+  [[nodiscard]] core_read read_sino_until(const char* p, const char* end) const noexcept {
     core_read c;
-    const prefix_result s = read_prefix(p, last_);
+    const prefix_result s = read_prefix(p, end);
     if (!s) {
       return c;
     }
@@ -251,6 +254,18 @@ class number_reader {
     }
     const native_read n = after_je ? native_read{} : read_native(p, last_);
     core_read sino = read_sino(p);
+    // 백일곱 is 107, not 백일 and 곱: where the Sino numeral's last syllable
+    // 일 begins a native word (일곱, 일흔), the numeral ends before it and
+    // the word is its tail.
+    if (sino.end != nullptr && sino.end - p > 3 && !after_je && starts_with(sino.end - 3, last_, "일")) {
+      const native_read word = read_native(sino.end - 3, last_);
+      if (word.end != nullptr && word.end > sino.end) {
+        const core_read before = read_sino_until(p, sino.end - 3);
+        if (before.end == sino.end - 3 && before.hundreds_last) {
+          sino = before;
+        }
+      }
+    }
     if (n.end != nullptr && (sino.end == nullptr || n.end >= sino.end)) {
       core_read c;
       c.end = n.end;
@@ -299,6 +314,9 @@ class number_reader {
   [[nodiscard]] counter_found counter_at(const char* p) const noexcept {
     counter_found found;
     found.at = skip_blanks(p, last_);
+    if (last_ - found.at < 3 || !counter_starts.has(decode_utf8(found.at, last_).value)) {
+      return found;
+    }
     for (std::size_t i = 0; i < counters.size(); ++i) {
       const std::string_view word = counters[i].word;
       if (word.size() > found.length && starts_with(found.at, last_, word)) {

@@ -65,6 +65,14 @@ parse_result as_numeral(const number_result& r) noexcept {
   return parse_result{r.value.whole, numeral_errc::ok, 0};
 }
 
+// A numeral the strict parser does not read whole (스물다섯, 백스물셋): out
+// of line, so that the strict parser's call keeps a small frame.
+[[gnu::noinline]] parse_result read_numeral_in_every_form(std::string_view text,
+                                                          const parse_result& strict) noexcept {
+  return as_numeral(detail::read_whole(text.data(), text.data() + text.size(),
+                                       number_reader::mode::numeral, strict));
+}
+
 // Wide texts up to this many characters are read in every form, through
 // UTF-8 on the stack; a longer one only as a Sino numeral (which no number
 // in another form is, but for blanks).
@@ -87,8 +95,14 @@ parse_result parse_numeral(std::wstring_view text) noexcept {
 }
 
 parse_result parse_numeral_utf8(std::string_view text) noexcept {
-  return as_numeral(detail::read_whole(text.data(), text.data() + text.size(),
-                                       number_reader::mode::numeral));
+  // The strict parser alone where it reads the text, as fast as it ever was.
+  // Built in the caller's place, and replaced only where it fails.
+  parse_result result =
+      detail::parse_strictly(detail::utf8_codes{text.data(), text.data() + text.size()});
+  if (!result) [[unlikely]] {
+    result = read_numeral_in_every_form(text, result);
+  }
+  return result;
 }
 
 prefix_result parse_numeral_prefix(const char* first, const char* last) noexcept {

@@ -62,10 +62,10 @@ inline number_result reading_error(const char* first, const char* last,
   return result;
 }
 
-// The UTF-8 text [first, last) as exactly one number, blanks around it.
-inline number_result read_whole(const char* first, const char* last,
-                                number_reader::mode mode) noexcept {
-  const parse_result strict = parse_strictly(utf8_codes{first, last});
+// The UTF-8 text [first, last) as exactly one number, blanks around it,
+// where the strict parser has read it as `strict`.
+inline number_result read_whole(const char* first, const char* last, number_reader::mode mode,
+                                const parse_result& strict) noexcept {
   number_result result;
   if (strict) {
     result.value.whole = strict.value;
@@ -87,6 +87,11 @@ inline number_result read_whole(const char* first, const char* last,
     return result;
   }
   return reading_error(first, last, r, strict);
+}
+
+inline number_result read_whole(const char* first, const char* last,
+                                number_reader::mode mode) noexcept {
+  return read_whole(first, last, mode, parse_strictly(utf8_codes{first, last}));
 }
 
 // The longest number at `first`.

@@ -130,7 +130,22 @@ class scanner {
     if (!number_starts.has(c.value)) {
       return false;
     }
+    // Syllables that begin a number only in one word or before a numeral:
+    // 시 and 유 (시월, 유월), 마 (마이너스, 마흔), 플 (플러스), 제 (제삼 장).
     const char32_t second = character_at(p + c.length, last_);
+    switch (c.value) {
+      case U'시':
+      case U'유':
+        return second == U'월';
+      case U'마':
+        return second == U'이' || second == U'흔';
+      case U'플':
+        return second == U'러';
+      case U'제':
+        return is_digit_character(second) || number_starts.has(second);
+      default:
+        break;
+    }
     if (is_word_character(second) && second >= 0xAC00 && !number_continuations.has(second)) {
       return false;
     }

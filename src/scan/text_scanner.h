@@ -18,6 +18,7 @@
 #include "lexicon/native_words.h"
 #include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
+#include "lexicon/syllable_set.h"
 #include "parse/native_reader.h"
 #include "scan/units.h"
 #include "utf8/utf8_decoder.h"
@@ -42,36 +43,6 @@ inline constexpr std::string_view particles[] = {
     "이고", "이다", "이었", "입니", "이에", "이요", "짜리", "동안", "마다", "처럼", "보다",
     "밖에", "가량", "이", "가", "을", "를", "은", "는", "에", "의", "도", "만", "과", "와",
     "로", "씩", "쯤", "께", "간", "뿐", "나", "라", "요", "여", "경", "째", "대", "인", "엔"};
-
-// A set of Hangul syllables, one bit each.
-class syllable_set {
- public:
-  constexpr void add(char32_t c) noexcept {
-    if (c >= hangul_first && c < hangul_first + hangul_count) {
-      bits_[(c - hangul_first) / 64] |= std::uint64_t{1} << ((c - hangul_first) % 64);
-    }
-  }
-  // The syllables of the UTF-8 `word`, or only its first.
-  constexpr void add_syllables(std::string_view word, bool first_only) noexcept {
-    for (std::size_t i = 0; i + 3 <= word.size(); i += 3) {
-      add(((static_cast<char32_t>(static_cast<unsigned char>(word[i])) & 0x0F) << 12) |
-          ((static_cast<char32_t>(static_cast<unsigned char>(word[i + 1])) & 0x3F) << 6) |
-          (static_cast<char32_t>(static_cast<unsigned char>(word[i + 2])) & 0x3F));
-      if (first_only) {
-        break;
-      }
-    }
-  }
-  [[nodiscard]] constexpr bool has(char32_t c) const noexcept {
-    return c >= hangul_first && c < hangul_first + hangul_count &&
-           (bits_[(c - hangul_first) / 64] >> ((c - hangul_first) % 64) & 1) != 0;
-  }
-
- private:
-  static constexpr char32_t hangul_first = 0xAC00;
-  static constexpr std::size_t hangul_count = 11172;
-  std::uint64_t bits_[(hangul_count + 63) / 64] = {};
-};
 
 // The syllables a spoken number may begin with: the Sino digits and
 // units, the native words' first syllables, and 제, 마이너스, 플러스, 영하,
