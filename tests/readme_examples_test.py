@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Checks that each file under examples/ appears in the README exactly as it is.
+"""Checks that the README shows the example project and the Dask job
+whole, and every file of examples/ it shows exactly as it is.
 
 The README shows a file as a line ending in `examples/<path>`: and then a
-fenced code block holding the file's whole text.
+fenced code block holding the file's whole text. The demo page
+(examples/web/) is for a browser, not to be read in the README.
 """
 
 import pathlib
@@ -16,7 +18,11 @@ def main():
     root = pathlib.Path(sys.argv[1])
     readme = (root / "README.md").read_text(encoding="utf-8")
     shown = {path: text for path, text in SHOWN.findall(readme)}
-    files = sorted(str(p.relative_to(root)) for p in (root / "examples").rglob("*") if p.is_file())
+    files = sorted(
+        str(p.relative_to(root))
+        for p in (root / "examples").rglob("*")
+        if p.is_file() and "web" not in p.relative_to(root / "examples").parts[:1]
+    )
     failures = []
     for path in files:
         if path not in shown:
