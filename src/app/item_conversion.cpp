@@ -1,5 +1,8 @@
 #include "item_conversion.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "diagnostics.h"
 #include "utf8_decoder.h"
 
@@ -39,8 +42,12 @@ void add_reason(message& m, const settings& s, const number_result& read) {
   constexpr std::string_view the_counter = "the counter";
   if ((read.error == numeral_errc::counter_takes_sino ||
        read.error == numeral_errc::counter_takes_native) &&
-      read.value.counter != no_counter && why.starts_with(the_counter)) {
-    m.add(counter_word(read.value.counter)).add(why.substr(the_counter.size()));
+      read.value.counter != no_counter && why.size() >= the_counter.size() &&
+      std::memcmp(why.data(), the_counter.data(), the_counter.size()) == 0) {
+    // By bytes, not starts_with and substr, whose bounds checks could throw:
+    // the program links no C++ runtime, and unoptimized code keeps them.
+    m.add(counter_word(read.value.counter))
+        .add(std::string_view(why.data() + the_counter.size(), why.size() - the_counter.size()));
   } else {
     m.add(why);
   }

@@ -173,7 +173,11 @@ const char* line_transformer::transform(const char* first, const char* last, boo
     switch (phase_) {
       case phase::stream_start: {
         const std::string_view start(p, std::min(distance(p, last), byte_order_mark.size()));
-        if (start.size() < byte_order_mark.size() && !ended && byte_order_mark.starts_with(start)) {
+        // By bytes, not string_view::starts_with, whose bounds check could
+        // throw: the program links no C++ runtime, and unoptimized code
+        // keeps the call.
+        if (start.size() < byte_order_mark.size() && !ended &&
+            std::memcmp(byte_order_mark.data(), start.data(), start.size()) == 0) {
           return p;
         }
         if (start == byte_order_mark) {
