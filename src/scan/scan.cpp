@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -172,7 +173,7 @@ class scanner {
       return written_at(p, out);
     }
     if (c == U'$' || (c >= 0x80 && (c < 0xAC00 || c > 0xD7A3))) {
-      const bool currency_before_digits = std::ranges::any_of(units, [&](const unit_entry& u) {
+      const bool currency_before_digits = std::any_of(units.begin(), units.end(), [&](const unit_entry& u) {
         return u.before && starts_with(p, last_, u.symbol) &&
                is_digit_character(character_at(p + u.symbol.size(), last_));
       });
@@ -727,7 +728,8 @@ class scanner {
   static bool homograph_counter(std::string_view word) noexcept {
     constexpr std::string_view taken[] = {"년", "개년", "개월", "월", "시간", "초", "층",
                                           "학년", "교시", "박", "명", "마리"};
-    return std::ranges::any_of(taken, [word](std::string_view t) { return t == word; });
+    return std::any_of(std::begin(taken), std::end(taken),
+                       [word](std::string_view t) { return t == word; });
   }
 
   // The values a counter of time takes: 이천시 is no hour.
@@ -820,8 +822,10 @@ bool is_label(const numeral_value& v) noexcept {
   }
   constexpr std::string_view labels[] = {"호", "층", "학년", "회", "세기", "교시", "쪽",
                                          "페이지", "급", "과", "편", "항", "조", "번", "동"};
-  return std::ranges::any_of(
-      labels, [&v](std::string_view label) { return counter_word(v.counter) == label; });
+  // std::any_of, not std::ranges: the WebAssembly build's libc++ has no
+  // ranges algorithms yet.
+  return std::any_of(std::begin(labels), std::end(labels),
+                     [&v](std::string_view label) { return counter_word(v.counter) == label; });
 }
 
 // 12억 3,000만: the myriad groups from the highest, each grouped by three
