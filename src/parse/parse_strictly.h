@@ -5,12 +5,37 @@
 #include <cstddef>
 
 #include "korean_numeral.h"
+#include "parse/blank_runs.h"
 #include "parse/group_step.h"
 #include "parse/state_machine.h"
 #include "parse/syllable_pairs.h"
 #include "parse/tokens.h"
 
 namespace korean_numeral::detail {
+
+// Takes the character at the reader's position, which is not the end, or
+// the whole run of blanks there as one blank, and counts what it takes in
+// `position`. Gives ok, or why the character (the run's first blank)
+// cannot stand there, `position` then being that character's, from 1.
+template <typename Codes>
+[[gnu::always_inline]] inline numeral_errc take_character(Codes& codes, strict_parser& parser,
+                                                          group_state& state,
+                                                          std::size_t& position) noexcept {
+  const std::size_t blanks = take_blank_run(codes);
+  const token_code code = blanks != 0 ? space_code : codes.next();
+  ++position;
+  if (!state.take_in_group(code)) {
+    const strict_parser::outcome taken = parser.take(code, state);
+    if (taken.error != numeral_errc::ok) [[unlikely]] {
+      return taken.error;
+    }
+    state = taken.state;
+  }
+  if (blanks > 1) {
+    position += blanks - 1;
+  }
+  return numeral_errc::ok;
+}
 
 // Reads `codes`, a reader of token codes with at_end() and next() (see
 // parse/tokens.h), and counts the characters they stand for.
@@ -24,14 +49,9 @@ parse_result parse_strictly(Codes codes) noexcept {
     if (codes.at_end()) {
       break;
     }
-    ++position;
-    const token_code code = codes.next();
-    if (!state.take_in_group(code)) {
-      const strict_parser::outcome taken = parser.take(code, state);
-      if (taken.error != numeral_errc::ok) [[unlikely]] {
-        return parse_result{whole_number{}, taken.error, position};
-      }
-      state = taken.state;
+    const numeral_errc error = take_character(codes, parser, state, position);
+    if (error != numeral_errc::ok) [[unlikely]] {
+      return parse_result{whole_number{}, error, position};
     }
   }
   const numeral_errc error = parser.finish(state);
