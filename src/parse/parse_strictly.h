@@ -94,8 +94,9 @@ inline prefix_result read_prefix(const char* const first, const char* const last
       break;
     }
     const char* const at = codes.position;
+    const std::size_t blanks = take_blank_run(codes);  // a run is taken as its first blank
+    const token_code code = blanks != 0 ? space_code : codes.next();
     ++position;
-    const token_code code = codes.next();
     const bool space = token_meanings[code].kind == token_kind::space;
     if (space) {
       if (at == first) {
@@ -112,6 +113,9 @@ inline prefix_result read_prefix(const char* const first, const char* const last
         break;
       }
       state = taken.state;
+    }
+    if (blanks > 1) {
+      position += blanks - 1;
     }
     if (!space && parser.can_finish(state)) {
       longest = codes.position;
