@@ -242,16 +242,25 @@ std::size_t characters_of(std::string_view utf8) {
 
 TEST(blank_runs, take_a_whole_run_and_nothing_after_it) {
   // After the run, what ends it: the end of the text, a syllable, ASCII, a
-  // U+3000 cut short (after a whole one, too), U+3001 (whose first two
-  // bytes are U+3000's) and a lone lead byte; so that the run's last bytes
+  // U+3000 cut short, U+3001 (whose first two bytes are U+3000's) and a
+  // lone lead byte, the first two after a whole U+3000 too, where two would
+  // be read at once; so that the run's last bytes
   // fall at every place of the eight read at once and of the last few read
   // one by one.
   struct ending {
     std::string_view bytes;
     std::size_t blank_bytes;  // at its start, which belong to the run
   };
-  constexpr ending endings[] = {{"", 0},     {"만", 0},     {"x", 0},   {"\xE3\x80", 0},
-                                {"\xE3", 0}, {"\u3001", 0}, {"1만", 0}, {"\u3000\xE3\x80", 3}};
+  constexpr ending endings[] = {{"", 0},
+                                {"만", 0},
+                                {"x", 0},
+                                {"\xE3\x80", 0},
+                                {"\xE3", 0},
+                                {"\u3001", 0},
+                                {"1만", 0},
+                                {"\u3000\xE3\x80", 3},
+                                {"\u3000\xE3\x80만", 3},
+                                {"\u3000\u3001x", 3}};
   const std::vector<std::string> runs = blank_runs(9);
   int wrong = 0;
   for (const std::string& run : runs) {

@@ -17,6 +17,8 @@ namespace korean_numeral::detail {
 
 // U+3000 as three_bytes forms its UTF-8.
 inline constexpr std::uint32_t ideographic_space_bytes = 0xE38080;
+// Two of them as little_endian_at reads them, the first byte lowest.
+inline constexpr std::uint64_t two_ideographic_spaces = 0x8080E3'8080E3;
 inline constexpr std::uint64_t eight_spaces = 0x2020202020202020;
 
 // How many spaces and tabs the eight bytes at `p` begin with: up to the
@@ -42,23 +44,19 @@ inline constexpr std::uint64_t eight_spaces = 0x2020202020202020;
   return static_cast<std::size_t>(std::countr_zero(neither)) / 8;
 }
 
-// Readers of other texts take every blank through next().
-template <typename Codes>
-std::size_t take_blank_run(Codes& /*codes*/) noexcept {
-  return 0;
-}
+struct blank_run {
+  const char* end;
+  std::size_t characters;
+};
 
-// Moves the reader past the run of blanks at its position, which is not
-// the end, and gives the characters in it: 0 where no blank is there.
-[[gnu::always_inline]] inline std::size_t take_blank_run(utf8_codes& codes) noexcept {
-  const char* const start = codes.position;
-  const char* const end = codes.end;
-  const auto lead = static_cast<unsigned char>(*start);
-  if (lead != ' ' && lead != '\t' && lead != ideographic_space_bytes >> 16) {
-    return 0;
-  }
+// Where the run of blanks at `start`, in text that ends at `end`, ends, and
+// the characters in it (none where no blank is there). Out of line:
+// inlined, its constants take the registers that the parser's loops over
+// syllables keep their state in.
+[[gnu::noinline]] inline blank_run measure_blank_run(const char* const start,
+                                                     const char* const end) noexcept {
   const char* p = start;
-  std::size_t ideographic = 0;  // each three bytes and one character
+  std::size_t ideographic = 0;  // U+3000 read, each three bytes and one character
   for (;;) {
     if (end - p >= 8) {
       // Eight spaces, the usual padding, by one comparison.
@@ -76,15 +74,43 @@ std::size_t take_blank_run(Codes& /*codes*/) noexcept {
         ++p;
       }
     }
+    if (p == end || static_cast<unsigned char>(*p) != ideographic_space_bytes >> 16) {
+      break;
+    }
+    // U+3000 two at a time (the six low bytes of eight) while eight bytes
+    // are there, then one.
+    const char* const ideographic_start = p;
+    while (end - p >= 8 &&
+           (little_endian_at<std::uint64_t>(p) & 0xFFFF'FFFF'FFFF) == two_ideographic_spaces) {
+      p += 6;
+    }
     if (end - p >= 3 && three_bytes_at(p) == ideographic_space_bytes) {
       p += 3;
-      ++ideographic;
-      continue;
     }
-    break;
+    if (p == ideographic_start) {
+      break;
+    }
+    ideographic += static_cast<std::size_t>(p - ideographic_start) / 3;
   }
-  codes.position = p;
-  return static_cast<std::size_t>(p - start) - 2 * ideographic;
+  return blank_run{p, static_cast<std::size_t>(p - start) - 2 * ideographic};
+}
+
+// Readers of other texts take every blank through next().
+template <typename Codes>
+std::size_t take_blank_run(Codes& /*codes*/) noexcept {
+  return 0;
+}
+
+// Moves the reader past the run of blanks at its position, which is not
+// the end, and gives the characters in it: 0 where no blank is there.
+[[gnu::always_inline]] inline std::size_t take_blank_run(utf8_codes& codes) noexcept {
+  const auto lead = static_cast<unsigned char>(*codes.position);
+  if (lead != ' ' && lead != '\t' && lead != ideographic_space_bytes >> 16) {
+    return 0;
+  }
+  const blank_run run = measure_blank_run(codes.position, codes.end);
+  codes.position = run.end;
+  return run.characters;
 }
 
 }  // namespace korean_numeral::detail
