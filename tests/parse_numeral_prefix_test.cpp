@@ -262,7 +262,7 @@ spaced_text random_spaced_text(std::mt19937_64& random) {
 
 TEST(parse_numeral_prefix, reads_a_run_of_blanks_as_one_blank) {
   // Each run read at once, as the reader does, against the run of one.
-  std::mt19937_64 random(20261222);
+  std::mt19937_64 random(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   int wrong = 0;
   for (int n = 0; n < 300'000; ++n) {
     const spaced_text t = random_spaced_text(random);

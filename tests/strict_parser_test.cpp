@@ -211,8 +211,8 @@ std::string blank_run(std::size_t count, std::uint64_t kinds) {
 // turn, and two at random.
 std::vector<std::string> blank_runs(std::size_t every_mix_below) {
   std::vector<std::string> runs;
-  std::uint64_t mixes = 1;  // 3^count
-  std::mt19937_64 random(20261222);
+  std::uint64_t mixes = 1;           // 3^count
+  std::mt19937_64 random(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   for (std::size_t count = 0; count <= 20; ++count, mixes *= 3) {
     if (count < every_mix_below) {
       for (std::uint64_t kinds = 0; kinds < mixes; ++kinds) {
@@ -401,7 +401,7 @@ TEST(blank_runs, leave_the_state_that_their_blanks_one_at_a_time_leave) {
 TEST(blank_runs, leave_the_state_that_their_blanks_one_at_a_time_leave_in_random_texts) {
   // Pieces and runs of blanks in any order, up to twelve of them.
   const std::vector<std::string> runs = blank_runs(9);
-  std::mt19937_64 random(20261223);
+  std::mt19937_64 random(20261223);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   std::uniform_int_distribution<std::size_t> count(1, 12);
   std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
   std::uniform_int_distribution<std::size_t> run(0, runs.size() - 1);
