@@ -311,7 +311,7 @@ struct lockstep {
   numeral_errc catch_up() {
     while (slow.text.position != fast.position) {
       const numeral_errc error =
-          detail::take_character(slow, slow_parser, slow_state, slow_position);
+          detail::take_next(slow, slow_parser, slow_state, slow_position);
       if (error != numeral_errc::ok) {
         return error;
       }
@@ -330,7 +330,7 @@ struct lockstep {
                (fast_parser.finish(fast_state) == slow_parser.finish(slow_state) && same() ? 0 : 1);
       }
       const numeral_errc error =
-          detail::take_character(fast, fast_parser, fast_state, fast_position);
+          detail::take_next(fast, fast_parser, fast_state, fast_position);
       if (error != numeral_errc::ok) {
         // The slow reader meets the same error at the same character.
         const numeral_errc slow_error = catch_up_to_error();
@@ -343,7 +343,7 @@ struct lockstep {
   numeral_errc catch_up_to_error() {
     while (!slow.at_end()) {
       const numeral_errc error =
-          detail::take_character(slow, slow_parser, slow_state, slow_position);
+          detail::take_next(slow, slow_parser, slow_state, slow_position);
       if (error != numeral_errc::ok) {
         return error;
       }

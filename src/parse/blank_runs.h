@@ -1,8 +1,10 @@
 // Runs of blanks (spaces, tabs, U+3000) in UTF-8, measured eight bytes at
-// a time. The parser takes a whole run as it takes its first blank: in no
-// state does a second blank in a row change anything (the parser's tests
-// check this in every state that texts of their pieces reach), so a run
-// costs about what stepping over its bytes costs, not a character's step.
+// a time, so that a run costs about what stepping over its bytes costs, not
+// a character's step each. The parser steps over a whole run: in a group of
+// Hangul a blank changes nothing, and elsewhere it takes the first blank
+// alone, as in no state does a second blank in a row change anything (the
+// parser's tests check both in every state that texts of their pieces
+// reach).
 #pragma once
 
 #include <bit>
@@ -95,6 +97,12 @@ struct blank_run {
   return blank_run{p, static_cast<std::size_t>(p - start) - 2 * ideographic};
 }
 
+// Whether `c` is the first byte of a blank: a space, a tab, or U+3000's.
+constexpr bool starts_blank(char c) noexcept {
+  const auto lead = static_cast<unsigned char>(c);
+  return lead == ' ' || lead == '\t' || lead == ideographic_space_bytes >> 16;
+}
+
 // Readers of other texts take every blank through next().
 template <typename Codes>
 std::size_t take_blank_run(Codes& /*codes*/) noexcept {
@@ -104,11 +112,16 @@ std::size_t take_blank_run(Codes& /*codes*/) noexcept {
 // Moves the reader past the run of blanks at its position, which is not
 // the end, and gives the characters in it: 0 where no blank is there.
 [[gnu::always_inline]] inline std::size_t take_blank_run(utf8_codes& codes) noexcept {
-  const auto lead = static_cast<unsigned char>(*codes.position);
-  if (lead != ' ' && lead != '\t' && lead != ideographic_space_bytes >> 16) {
+  const char* const p = codes.position;
+  if (!starts_blank(*p)) {
     return 0;
   }
-  const blank_run run = measure_blank_run(codes.position, codes.end);
+  // One space between words, the usual blank, is no run to measure.
+  if (*p == ' ' && (codes.end - p == 1 || !starts_blank(p[1]))) {
+    codes.position = p + 1;
+    return 1;
+  }
+  const blank_run run = measure_blank_run(p, codes.end);
   codes.position = run.end;
   return run.characters;
 }

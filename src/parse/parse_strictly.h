@@ -13,16 +13,15 @@
 
 namespace korean_numeral::detail {
 
-// Takes the character at the reader's position, which is not the end, or
-// the whole run of blanks there as one blank, and counts what it takes in
-// `position`. Gives ok, or why the character (the run's first blank)
-// cannot stand there, `position` then being that character's, from 1.
+// Takes the character at the reader's position, which is not the end, and
+// with a blank the rest of its run, and counts what it takes in `position`.
+// Gives ok, or why the character cannot stand there, `position` then being
+// that character's, from 1.
 template <typename Codes>
 [[gnu::always_inline]] inline numeral_errc take_character(Codes& codes, strict_parser& parser,
                                                           group_state& state,
                                                           std::size_t& position) noexcept {
-  const std::size_t blanks = take_blank_run(codes);
-  const token_code code = blanks != 0 ? space_code : codes.next();
+  const token_code code = codes.next();
   ++position;
   if (!state.take_in_group(code)) {
     const strict_parser::outcome taken = parser.take(code, state);
@@ -31,10 +30,28 @@ template <typename Codes>
     }
     state = taken.state;
   }
-  if (blanks > 1) {
-    position += blanks - 1;
+  if (code == space_code && !codes.at_end()) {
+    position += take_blank_run(codes);
   }
   return numeral_errc::ok;
+}
+
+// Takes what follows the numeral syllables at the reader's position, which
+// is not the end: in a group of Hangul, where a blank changes nothing, a
+// whole run of blanks at once; otherwise the character there, as
+// take_character does.
+template <typename Codes>
+[[gnu::always_inline]] inline numeral_errc take_next(Codes& codes, strict_parser& parser,
+                                                     group_state& state,
+                                                     std::size_t& position) noexcept {
+  if (state.takes_blanks()) {
+    const std::size_t blanks = take_blank_run(codes);
+    if (blanks != 0) {
+      position += blanks;
+      return numeral_errc::ok;
+    }
+  }
+  return take_character(codes, parser, state, position);
 }
 
 // Reads `codes`, a reader of token codes with at_end() and next() (see
@@ -49,7 +66,7 @@ parse_result parse_strictly(Codes codes) noexcept {
     if (codes.at_end()) {
       break;
     }
-    const numeral_errc error = take_character(codes, parser, state, position);
+    const numeral_errc error = take_next(codes, parser, state, position);
     if (error != numeral_errc::ok) [[unlikely]] {
       return parse_result{whole_number{}, error, position};
     }
