@@ -3,6 +3,7 @@
 // that parse_numeral_utf8 accepts, with the same value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -185,6 +186,97 @@ TEST(parse_numeral_prefix, agrees_with_the_whole_text_parser) {
       ASSERT_NE(prefix.position, 0U) << text;
     }
   }
+}
+
+// A text of pieces and runs of blanks, and the same text with each run cut
+// to its first blank; where a place in the short text falls in the long.
+struct spaced_text {
+  struct run {
+    std::size_t offset;     // where it starts in the short text
+    std::size_t character;  // its first blank's 1-based position there
+    std::size_t more_bytes;
+    std::size_t more_characters;
+  };
+  std::string text;
+  std::string short_text;
+  std::vector<run> runs;
+
+  // The runs wholly before the place, a run's first blank counting as it.
+  [[nodiscard]] std::size_t offset_in_text(std::size_t offset) const {
+    std::size_t in_text = offset;
+    for (const run& r : runs) {
+      in_text += r.offset < offset ? r.more_bytes : 0;
+    }
+    return in_text;
+  }
+  [[nodiscard]] std::size_t position_in_text(std::size_t position) const {
+    std::size_t in_text = position;
+    for (const run& r : runs) {
+      in_text += r.character < position ? r.more_characters : 0;
+    }
+    return in_text;
+  }
+};
+
+std::size_t characters_of(std::string_view utf8) {
+  // Every piece below is whole characters, or one ill-formed one.
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+spaced_text random_spaced_text(std::mt19937_64& random) {
+  static const std::vector<std::string_view> pieces = {
+      "일", "삼",   "구", "영", "십", "백",   "천",   "만", "억", "경",       "하",
+      "나", "하나", "0",  "7",  "12", "9999", ",000", "원", "a",  "\xEC\x82", "\u3001"};
+  static constexpr std::string_view blanks[] = {" ", "\t", "\u3000"};
+  std::uniform_int_distribution<std::size_t> count(0, 9);
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<std::size_t> run_length(1, 20);
+  spaced_text t;
+  bool after_run = false;  // runs of blanks next to each other are one
+  for (std::size_t n = count(random); n > 0; --n) {
+    if (after_run || random() % 2 == 0) {
+      const std::string_view p = pieces[piece(random)];
+      t.text += p;
+      t.short_text += p;
+      after_run = false;
+      continue;
+    }
+    const std::size_t length = run_length(random);
+    std::string run;
+    std::string_view first;
+    for (std::size_t k = 0; k < length; ++k) {
+      const std::string_view blank = blanks[random() % 3];
+      first = k == 0 ? blank : first;
+      run += blank;
+    }
+    t.runs.push_back({t.short_text.size(), characters_of(t.short_text) + 1,
+                      run.size() - first.size(), length - 1});
+    t.text += run;
+    t.short_text += first;
+    after_run = true;
+  }
+  return t;
+}
+
+TEST(parse_numeral_prefix, reads_a_run_of_blanks_as_one_blank) {
+  // Each run read at once, as the reader does, against the run of one.
+  std::mt19937_64 random(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  int wrong = 0;
+  for (int n = 0; n < 300'000; ++n) {
+    const spaced_text t = random_spaced_text(random);
+    const prefix_result long_one = prefix_of(t.text);
+    const prefix_result short_one = prefix_of(t.short_text);
+    const bool same =
+        long_one.error == short_one.error && long_one.value == short_one.value &&
+        static_cast<std::size_t>(long_one.ptr - t.text.data()) ==
+            t.offset_in_text(static_cast<std::size_t>(short_one.ptr - t.short_text.data())) &&
+        long_one.position == (short_one.position == 0 ? 0 : t.position_in_text(short_one.position));
+    wrong += same ? 0 : 1;
+    EXPECT_TRUE(same) << '"' << t.text << '"';
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -179,6 +179,12 @@ struct group_state {
     return true;
   }
 
+  // Whether a blank fits the group: there it changes nothing (its step
+  // keeps all and adds nothing), so that a run of blanks can be stepped over.
+  [[nodiscard]] bool takes_blanks() const noexcept {
+    return ((limits - group_steps[space_code].needs) & limit_guards) == limit_guards;
+  }
+
   // The same for two syllables at once: what take_in_group does for both
   // in turn, where both fit; false, changing nothing, otherwise.
   [[gnu::always_inline]] bool take_pair(const group_pair_step& s) noexcept {

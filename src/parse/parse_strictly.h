@@ -5,12 +5,54 @@
 #include <cstddef>
 
 #include "korean_numeral.h"
+#include "parse/blank_runs.h"
 #include "parse/group_step.h"
 #include "parse/state_machine.h"
 #include "parse/syllable_pairs.h"
 #include "parse/tokens.h"
 
 namespace korean_numeral::detail {
+
+// Takes the character at the reader's position, which is not the end, and
+// with a blank the rest of its run, and counts what it takes in `position`.
+// Gives ok, or why the character cannot stand there, `position` then being
+// that character's, from 1.
+template <typename Codes>
+[[gnu::always_inline]] inline numeral_errc take_character(Codes& codes, strict_parser& parser,
+                                                          group_state& state,
+                                                          std::size_t& position) noexcept {
+  const token_code code = codes.next();
+  ++position;
+  if (!state.take_in_group(code)) {
+    const strict_parser::outcome taken = parser.take(code, state);
+    if (taken.error != numeral_errc::ok) [[unlikely]] {
+      return taken.error;
+    }
+    state = taken.state;
+  }
+  if (code == space_code && !codes.at_end()) {
+    position += take_blank_run(codes);
+  }
+  return numeral_errc::ok;
+}
+
+// Takes what follows the numeral syllables at the reader's position, which
+// is not the end: in a group of Hangul, where a blank changes nothing, a
+// whole run of blanks at once; otherwise the character there, as
+// take_character does.
+template <typename Codes>
+[[gnu::always_inline]] inline numeral_errc take_next(Codes& codes, strict_parser& parser,
+                                                     group_state& state,
+                                                     std::size_t& position) noexcept {
+  if (state.takes_blanks()) {
+    const std::size_t blanks = take_blank_run(codes);
+    if (blanks != 0) {
+      position += blanks;
+      return numeral_errc::ok;
+    }
+  }
+  return take_character(codes, parser, state, position);
+}
 
 // Reads `codes`, a reader of token codes with at_end() and next() (see
 // parse/tokens.h), and counts the characters they stand for.
@@ -24,14 +66,9 @@ parse_result parse_strictly(Codes codes) noexcept {
     if (codes.at_end()) {
       break;
     }
-    ++position;
-    const token_code code = codes.next();
-    if (!state.take_in_group(code)) {
-      const strict_parser::outcome taken = parser.take(code, state);
-      if (taken.error != numeral_errc::ok) [[unlikely]] {
-        return parse_result{whole_number{}, taken.error, position};
-      }
-      state = taken.state;
+    const numeral_errc error = take_next(codes, parser, state, position);
+    if (error != numeral_errc::ok) [[unlikely]] {
+      return parse_result{whole_number{}, error, position};
     }
   }
   const numeral_errc error = parser.finish(state);
@@ -74,8 +111,9 @@ inline prefix_result read_prefix(const char* const first, const char* const last
       break;
     }
     const char* const at = codes.position;
+    const std::size_t blanks = take_blank_run(codes);  // a run is taken as its first blank
+    const token_code code = blanks != 0 ? space_code : codes.next();
     ++position;
-    const token_code code = codes.next();
     const bool space = token_meanings[code].kind == token_kind::space;
     if (space) {
       if (at == first) {
@@ -92,6 +130,9 @@ inline prefix_result read_prefix(const char* const first, const char* const last
         break;
       }
       state = taken.state;
+    }
+    if (blanks > 1) {
+      position += blanks - 1;
     }
     if (!space && parser.can_finish(state)) {
       longest = codes.position;

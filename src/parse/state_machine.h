@@ -59,6 +59,10 @@ class strict_parser {
     return high_ == 0 ? whole_number{low_} : multiply_add(high_, scale_, low_).value;
   }
 
+  // Member by member, the copies that take() refreshes from the group
+  // state included.
+  bool operator==(const strict_parser&) const noexcept = default;
+
  private:
   // The general path, on the limits unpacked into small_below_ and
   // large_below_.
