@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <string>
 #include <string_view>
@@ -203,18 +204,14 @@ struct spaced_text {
 
   // The runs wholly before the place, a run's first blank counting as it.
   [[nodiscard]] std::size_t offset_in_text(std::size_t offset) const {
-    std::size_t in_text = offset;
-    for (const run& r : runs) {
-      in_text += r.offset < offset ? r.more_bytes : 0;
-    }
-    return in_text;
+    return std::accumulate(runs.begin(), runs.end(), offset, [&](std::size_t sum, const run& r) {
+      return sum + (r.offset < offset ? r.more_bytes : 0);
+    });
   }
   [[nodiscard]] std::size_t position_in_text(std::size_t position) const {
-    std::size_t in_text = position;
-    for (const run& r : runs) {
-      in_text += r.character < position ? r.more_characters : 0;
-    }
-    return in_text;
+    return std::accumulate(runs.begin(), runs.end(), position, [&](std::size_t sum, const run& r) {
+      return sum + (r.character < position ? r.more_characters : 0);
+    });
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -224,20 +225,17 @@ std::vector<std::string> blank_runs(std::size_t every_mix_below) {
     for (std::size_t k = count; k-- > 0;) {
       in_turn = in_turn * 3 + k % 3;
     }
-    for (const std::uint64_t kinds :
-         {std::uint64_t{0}, (mixes - 1) / 2, mixes - 1, in_turn, random(), random()}) {
-      runs.push_back(blank_run(count, kinds));
-    }
+    const std::uint64_t mixed[] = {0, (mixes - 1) / 2, mixes - 1, in_turn, random(), random()};
+    std::transform(std::begin(mixed), std::end(mixed), std::back_inserter(runs),
+                   [count](std::uint64_t kinds) { return blank_run(count, kinds); });
   }
   return runs;
 }
 
 std::size_t characters_of(std::string_view utf8) {
-  std::size_t characters = 0;
-  for (const char c : utf8) {
-    characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  }
-  return characters;
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 TEST(blank_runs, take_a_whole_run_and_nothing_after_it) {
@@ -310,8 +308,7 @@ struct lockstep {
   // The slow reader up to the fast one, or to its first error.
   numeral_errc catch_up() {
     while (slow.text.position != fast.position) {
-      const numeral_errc error =
-          detail::take_next(slow, slow_parser, slow_state, slow_position);
+      const numeral_errc error = detail::take_next(slow, slow_parser, slow_state, slow_position);
       if (error != numeral_errc::ok) {
         return error;
       }
@@ -329,8 +326,7 @@ struct lockstep {
         return different +
                (fast_parser.finish(fast_state) == slow_parser.finish(slow_state) && same() ? 0 : 1);
       }
-      const numeral_errc error =
-          detail::take_next(fast, fast_parser, fast_state, fast_position);
+      const numeral_errc error = detail::take_next(fast, fast_parser, fast_state, fast_position);
       if (error != numeral_errc::ok) {
         // The slow reader meets the same error at the same character.
         const numeral_errc slow_error = catch_up_to_error();
@@ -342,8 +338,7 @@ struct lockstep {
 
   numeral_errc catch_up_to_error() {
     while (!slow.at_end()) {
-      const numeral_errc error =
-          detail::take_next(slow, slow_parser, slow_state, slow_position);
+      const numeral_errc error = detail::take_next(slow, slow_parser, slow_state, slow_position);
       if (error != numeral_errc::ok) {
         return error;
       }
@@ -374,9 +369,8 @@ TEST(blank_runs, leave_the_state_that_their_blanks_one_at_a_time_leave) {
   std::vector<std::string> texts;
   for (const std::string_view a : pieces) {
     texts.emplace_back(a);
-    for (const std::string_view b : pieces) {
-      texts.push_back(std::string(a) + std::string(b));
-    }
+    std::transform(std::begin(pieces), std::end(pieces), std::back_inserter(texts),
+                   [a](std::string_view b) { return std::string(a) + std::string(b); });
   }
   int wrong = 0;
   long read = 0;
