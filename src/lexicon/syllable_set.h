@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace korean_numeral::detail {
@@ -11,6 +12,13 @@ namespace korean_numeral::detail {
 // A set of Hangul syllables, one bit each.
 class syllable_set {
  public:
+  // Every syllable of `other` too.
+  constexpr void add_all(const syllable_set& other) noexcept {
+    for (std::size_t i = 0; i < std::size(bits_); ++i) {
+      bits_[i] |= other.bits_[i];
+    }
+  }
+
   constexpr void add(char32_t c) noexcept {
     if (c >= hangul_first && c < hangul_first + hangul_count) {
       bits_[(c - hangul_first) / 64] |= std::uint64_t{1} << ((c - hangul_first) % 64);

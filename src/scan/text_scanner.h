@@ -55,17 +55,9 @@ constexpr syllable_set make_number_starts() noexcept {
     }
   }
   set.add(zero_word);
-  for (const native_one_forms& f : native_ones) {
-    for (const std::string_view w : {f.cardinal, f.attributive, f.ordinal_alone}) {
-      set.add_syllables(w, true);
-    }
-  }
-  for (const native_ten_forms& f : native_tens) {
-    set.add_syllables(f.cardinal, true);
-    set.add_syllables(f.attributive, true);
-  }
-  for (const std::string_view w : {three_seo, four_neo, three_seok, four_neok, je_word, minus_word,
-                                   plus_word, six_before_month, ten_before_month}) {
+  set.add_all(native_starts);
+  for (const std::string_view w : {je_word, minus_word, plus_word, six_before_month,
+                                   ten_before_month}) {
     set.add_syllables(w, true);
   }
   return set;
