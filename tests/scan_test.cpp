@@ -19,6 +19,7 @@
 
 #include "case_table.h"
 #include "korean_numeral.h"
+#include "scan/text_scanner.h"
 
 namespace {
 
@@ -371,6 +372,111 @@ TEST(random_text, rewrites_never_fail_never_overflow_and_keep_the_other_bytes) {
       EXPECT_EQ(rewrite(d, text, r.text.size()).text, r.text) << text;
       if (!r.text.empty()) {
         EXPECT_EQ(rewrite(d, text, r.text.size() - 1).ec, std::errc::value_too_large) << text;
+      }
+    }
+  }
+}
+
+// Every number found from `from` on, by find_number or by the scanner's
+// reference walk, which gives every word start the full look.
+std::vector<found_number> numbers_from(std::string_view text, std::size_t from, bool reference) {
+  std::vector<found_number> numbers;
+  const exact_text in(text);
+  found_number f;
+  while (reference ? korean_numeral::detail::find_number_at_every_start(in.first(), in.last(), from, f)
+                   : find_number(in.first(), in.last(), from, f)) {
+    numbers.push_back(f);
+    if (f.end <= from) {
+      break;
+    }
+    from = f.end;
+  }
+  return numbers;
+}
+
+bool same_numbers(const std::vector<found_number>& a, const std::vector<found_number>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const found_number& x, const found_number& y) {
+                      return x.start == y.start && x.end == y.end && x.kind == y.kind &&
+                             x.spoken == y.spoken && x.unit == y.unit &&
+                             x.value.whole == y.value.whole && x.value.counter == y.value.counter;
+                    });
+}
+
+// The fast walk passes words over on cheap looks (the first syllables, the
+// words a number is made of, particles); from every byte of a text it
+// finds what the full look at every word start finds.
+void expect_walks_agree(std::string_view text) {
+  for (std::size_t from = 0; from <= text.size(); ++from) {
+    const auto fast = numbers_from(text, from, false);
+    const auto reference = numbers_from(text, from, true);
+    EXPECT_TRUE(same_numbers(fast, reference))
+        << text << " from " << from << ":" << shown(text, fast) << " | reference"
+        << shown(text, reference);
+  }
+}
+
+TEST(fast_walk, finds_what_the_full_look_at_every_word_start_finds_in_the_tables) {
+  for (const std::string& s : read_lines("no_numbers.txt")) {
+    expect_walks_agree(s);
+  }
+  const case_table table = read_case_table("text_cases.tsv");
+  for (const case_row& row : table.rows) {
+    expect_walks_agree(table.at(row, "input"));
+    expect_walks_agree(table.at(row, "expected"));
+  }
+}
+
+// Random words built of the words numbers are made of, particles and other
+// syllables, attached or apart: the cheap looks' edge cases (이십을, 열두를,
+// 삼월에, 사천시, 구 번째로) on texts of every kind.
+TEST(fast_walk, finds_what_the_full_look_finds_in_random_texts) {
+  std::vector<std::string> pieces = random_text_pieces();
+  const auto& words = korean_numeral::detail::number_words;
+  for (std::size_t i = 0; i < words.size; ++i) {
+    pieces.emplace_back(words.words[i]);
+  }
+  for (const std::string_view w : korean_numeral::detail::particles) {
+    pieces.emplace_back(w);
+  }
+  for (const char* w : {"다", "나", "요", "사람", "말", "한다", "\u3000", "\t", "  "}) {
+    pieces.emplace_back(w);
+  }
+  std::mt19937 random(16);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(1, 8);
+  std::uniform_int_distribution<int> joint(0, 2);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+      if (!text.empty() && joint(random) == 0) {
+        text += ' ';
+      }
+      text += pieces[piece(random)];
+    }
+    expect_walks_agree(text);
+  }
+}
+
+// Every two of the words numbers are made of, attached or apart, alone or
+// before a particle or a counter: each short number the cheap looks decide
+// on (쉰둘을, 이십에, 구 번째로, 삼월이), and each word they pass over.
+TEST(fast_walk, finds_what_the_full_look_finds_in_every_two_number_words) {
+  const auto& words = korean_numeral::detail::number_words;
+  static constexpr std::string_view after[] = {"", "을", "이", "에", " 개"};
+  for (std::size_t i = 0; i < words.size; ++i) {
+    for (std::size_t k = 0; k < words.size; ++k) {
+      for (const std::string_view joint : {"", " "}) {
+        for (const std::string_view tail : after) {
+          std::string text(words.words[i]);
+          text += joint;
+          text += words.words[k];
+          text += tail;
+          const auto fast = numbers_from(text, 0, false);
+          const auto reference = numbers_from(text, 0, true);
+          EXPECT_TRUE(same_numbers(fast, reference))
+              << text << ":" << shown(text, fast) << " | reference" << shown(text, reference);
+        }
       }
     }
   }

@@ -19,6 +19,7 @@
 #include "parse/read_whole.h"
 #include "scan/text_scanner.h"
 #include "scan/units.h"
+#include "utf8/hangul_syllable_utf8.h"
 #include "utf8/utf8_decoder.h"
 #include "utf8/utf8_encoder.h"
 
@@ -59,6 +60,11 @@ const char* word_end_after(const char* p, const char* last) noexcept {
     const char32_t c = character_at(q, last);
     if (c == 0 || !is_word_character(c)) {
       return q;
+    }
+    // No particle begins with any other character: those that begin none
+    // are passed without comparing all of them.
+    if (!particle_starts.has(c)) {
+      return nullptr;
     }
     bool matched = false;
     for (const std::string_view particle : particles) {
@@ -106,17 +112,65 @@ class scanner {
  public:
   scanner(const char* first, const char* last) noexcept : first_(first), last_(last) {}
 
-  // The next number at or after `from`.
+  // The next number at or after `from`: each word start that
+  // may_start_number lets through is tried.
   bool next(const char* from, text_part& out) const noexcept {
     const char* p = from;
     bool in_word = is_word_character(character_before(first_, p));
     while (p < last_) {
+      const auto b = static_cast<unsigned char>(*p);
+      if (b < 0x80) {
+        // An ASCII character starts a number only as a digit, a sign or $,
+        // as may_start_number says, and is a word's only as a letter or a
+        // digit, as is_word_character says.
+        if (!in_word && ((b >= '0' && b <= '9') || b == '-' || b == '+' || b == '$') &&
+            try_at(p, b, out)) {
+          return true;
+        }
+        in_word = is_word_character(b);
+        ++p;
+        continue;
+      }
+      // A Hangul syllable by its three bytes alone (is_hangul_syllable_utf8
+      // holds exactly for their UTF-8 forms), the general decoder for the
+      // rest. Within a word nothing is tried, so the syllables after its
+      // first are passed over at once.
+      if (last_ - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
+        if (!in_word) {
+          const decoded_char c{code_point_of_three_bytes(three_bytes_at(p)), 3, false};
+          if (may_start_number(p, c) && word_may_hold_number(p) && try_at(p, c.value, out)) {
+            return true;
+          }
+        }
+        in_word = true;
+        p += 3;
+        while (last_ - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
+          p += 3;
+        }
+        continue;
+      }
       const decoded_char c = decode_utf8(p, last_);
-      const bool word = is_word_character(c.value);
       if (!in_word && may_start_number(p, c) && try_at(p, c.value, out)) {
         return true;
       }
-      in_word = word;
+      in_word = is_word_character(c.value);
+      p += c.length;
+    }
+    return false;
+  }
+
+  // The reference of next: every word start, character by character
+  // through the general decoder, given may_start_number's look and then
+  // the full one, without the looks the fast walk adds.
+  bool next_at_every_start(const char* from, text_part& out) const noexcept {
+    const char* p = from;
+    bool in_word = is_word_character(character_before(first_, p));
+    while (p < last_) {
+      const decoded_char c = decode_utf8(p, last_);
+      if (!in_word && may_start_number(p, c) && try_at(p, c.value, out)) {
+        return true;
+      }
+      in_word = is_word_character(c.value);
       p += c.length;
     }
     return false;
@@ -155,16 +209,132 @@ class scanner {
       return false;
     }
     for (const char* q = p + c.length; q < last_;) {
+      if (last_ - q >= 3 && is_hangul_syllable_utf8(three_bytes_at(q))) {
+        if (!number_alphabet.has(code_point_of_three_bytes(three_bytes_at(q)))) {
+          return false;
+        }
+        q += 3;
+        continue;
+      }
       const decoded_char d = decode_utf8(q, last_);
       if (!is_word_character(d.value)) {
         break;
       }
-      if (d.value >= 0xAC00 && d.value <= 0xD7A3 && !number_alphabet.has(d.value)) {
-        return false;
-      }
       q += d.length;
     }
     return true;
+  }
+
+  // The looks the fast walk adds to may_start_number's at a word that
+  // begins with a Hangul syllable; the reference walk has none of them.
+  bool word_may_hold_number(const char* p) const noexcept {
+    const word_span w = word_at(p);
+    if (!w.syllables_only) {
+      return true;
+    }
+    if (!may_hold_number(p, w.end, true)) {
+      return false;
+    }
+    // A single syllable is no number by itself (it is no numeral of three
+    // syllables, tens, a native compound, a decimal or a fraction, and has
+    // no counter): one is found only where the number goes on past blanks,
+    // into the next word, which must then hold the rest of it.
+    if (w.end - p != 3) {
+      return true;
+    }
+    if (w.end == last_) {
+      return false;
+    }
+    if (blank_length(w.end, last_) == 0) {
+      return true;
+    }
+    const char* following = skip_blanks(w.end, last_);
+    const word_span x = word_at(following);
+    return x.end == following || !x.syllables_only || may_hold_number(following, x.end, false);
+  }
+
+  struct word_span {
+    const char* end;
+    bool syllables_only;  // Hangul syllables alone
+  };
+
+  // The word that starts at p: to the first character that is no word's.
+  word_span word_at(const char* p) const noexcept {
+    word_span w{p, true};
+    while (w.end < last_) {
+      if (last_ - w.end >= 3 && is_hangul_syllable_utf8(three_bytes_at(w.end))) {
+        w.end += 3;
+        continue;
+      }
+      const decoded_char d = decode_utf8(w.end, last_);
+      if (!is_word_character(d.value)) {
+        break;
+      }
+      w.syllables_only = false;
+      w.end += d.length;
+    }
+    return w;
+  }
+
+  // Whether the word [w, end) of Hangul syllables may begin with a spoken
+  // number's text: a run of number_words from its start that ends at its
+  // end or where particles end it (word_end_after). A number's text within
+  // a word is always such a run, and the particles after it, if any, are
+  // what word_end_after takes; so a word this rejects, the full look at it
+  // rejects too (next_at_every_start is the proof on random texts).
+  // `starts_number`: the number begins at w, not in a word before.
+  bool may_hold_number(const char* w, const char* end, bool starts_number) const noexcept {
+    const auto syllables = static_cast<std::size_t>(end - w) / 3;
+    if (syllables >= 32) {
+      return true;
+    }
+    // Bit i: a run of words ends after i syllables.
+    std::uint32_t reached = 1;
+    for (std::size_t i = 0; i < syllables; ++i) {
+      if ((reached >> i & 1U) == 0) {
+        continue;
+      }
+      const char* at = w + 3 * i;
+      const std::uint32_t key = three_bytes_at(at);
+      const auto* first_key = std::lower_bound(number_words.keys.begin(),
+                                               number_words.keys.begin() + number_words.size, key);
+      for (auto k = static_cast<std::size_t>(first_key - number_words.keys.begin());
+           k < number_words.size && number_words.keys[k] == key; ++k) {
+        const std::string_view word = number_words.words[k];
+        if (starts_with(at, end, word)) {
+          reached |= std::uint32_t{1} << (i + word.size() / 3);
+        }
+      }
+    }
+    for (std::size_t e = 1; e <= syllables; ++e) {
+      if ((reached >> e & 1U) == 0) {
+        continue;
+      }
+      if (e == syllables) {
+        return true;
+      }
+      // Where particles follow in the number's first word, the number is
+      // [w, w + 3e) alone, and spoken_at keeps no number of one syllable
+      // there, nor one of two but as two_syllables_may_be_number says.
+      if (word_end_after(w + 3 * e, last_) != nullptr &&
+          (!starts_number || e > 2 || (e == 2 && two_syllables_may_be_number(w)))) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The numbers of two syllables that spoken_at keeps before particles:
+  // tens (이십), a native compound of the one-syllable tens (열두, 쉰한),
+  // a month or an hour with its counter attached (삼월, 유월, 두시), and
+  // those of 제. Any other of two syllables is a numeral of two that is
+  // neither tens nor a compound, or one syllable attached to a counter,
+  // which it rejects. 와, 과 and 점 second are let through to the full look.
+  static bool two_syllables_may_be_number(const char* w) noexcept {
+    const char32_t first = code_point_of_three_bytes(three_bytes_at(w));
+    const char32_t second = code_point_of_three_bytes(three_bytes_at(w + 3));
+    return second == U'십' || second == U'월' || second == U'시' || second == U'와' ||
+           second == U'과' || second == U'점' || first == U'제' || first == U'열' || first == U'쉰';
   }
 
  private:
@@ -1046,14 +1216,18 @@ std::to_chars_result rewrite_text(const char* first, const char* last, char* out
 }  // namespace
 }  // namespace detail
 
-bool find_number(const char* first, const char* last, std::size_t from,
-                 found_number& found) noexcept {
+namespace detail {
+namespace {
+
+// find_number by the scanner's fast walk or its reference.
+bool find_number_by(bool every_start, const char* first, const char* last, std::size_t from,
+                    found_number& found) noexcept {
   if (first == nullptr || from > static_cast<std::size_t>(last - first)) {
     return false;
   }
-  const detail::scanner s(first, last);
-  detail::text_part part;
-  if (!s.next(first + from, part)) {
+  const scanner s(first, last);
+  text_part part;
+  if (!(every_start ? s.next_at_every_start(first + from, part) : s.next(first + from, part))) {
     return false;
   }
   found = found_number{};
@@ -1070,10 +1244,10 @@ bool find_number(const char* first, const char* last, std::size_t from,
     // The digits as one number: at most 12 of them.
     std::uint64_t digits = 0;
     for (const char* p = part.start; p < part.end;) {
-      const detail::decoded_char c = detail::decode_utf8(p, part.end);
+      const decoded_char c = decode_utf8(p, part.end);
       const std::size_t k = c.value >= U'0' && c.value <= U'9'
                                 ? static_cast<std::size_t>(c.value - U'0')
-                                : detail::digit_chars.find(c.value == detail::zero_word ? U'공' : c.value);
+                                : digit_chars.find(c.value == zero_word ? U'공' : c.value);
       if (k < 10) {
         digits = digits * 10 + k;
       }
@@ -1083,6 +1257,20 @@ bool find_number(const char* first, const char* last, std::size_t from,
     found.value.whole = digits;
   }
   return true;
+}
+
+}  // namespace
+
+bool find_number_at_every_start(const char* first, const char* last, std::size_t from,
+                                found_number& found) noexcept {
+  return find_number_by(true, first, last, from, found);
+}
+
+}  // namespace detail
+
+bool find_number(const char* first, const char* last, std::size_t from,
+                 found_number& found) noexcept {
+  return detail::find_number_by(false, first, last, from, found);
 }
 
 std::to_chars_result to_written(const char* first, const char* last, char* out_first,

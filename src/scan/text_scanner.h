@@ -44,6 +44,34 @@ inline constexpr std::string_view particles[] = {
     "밖에", "가량", "이", "가", "을", "를", "은", "는", "에", "의", "도", "만", "과", "와",
     "로", "씩", "쯤", "께", "간", "뿐", "나", "라", "요", "여", "경", "째", "엔"};
 
+// The first syllables of the particles; each particle is Hangul syllables
+// alone, so a character outside this set begins none.
+constexpr syllable_set make_particle_starts() noexcept {
+  syllable_set set;
+  for (const std::string_view w : particles) {
+    set.add_syllables(w, true);
+  }
+  return set;
+}
+
+inline constexpr syllable_set particle_starts = make_particle_starts();
+
+constexpr bool particles_are_syllables() noexcept {
+  for (const std::string_view w : particles) {
+    if (w.empty() || w.size() % 3 != 0) {
+      return false;
+    }
+    for (std::size_t k = 0; k < w.size(); k += 3) {
+      const decoded_char c = decode_utf8(w.data() + k, w.data() + w.size());
+      if (c.length != 3 || c.value < 0xAC00 || c.value > 0xD7A3) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(particles_are_syllables());
+
 // The syllables a spoken number may begin with: the Sino digits and
 // units, the native words' first syllables, and 제, 마이너스, 플러스, 영하,
 // 유월, 시월. A word that begins otherwise is passed over at once.
@@ -109,6 +137,166 @@ constexpr syllable_set make_number_alphabet() noexcept {
 inline constexpr syllable_set number_starts = make_number_starts();
 inline constexpr syllable_set number_alphabet = make_number_alphabet();
 inline constexpr syllable_set number_continuations = make_number_continuations();
+
+// The syllables of the Sino numerals in UTF-8, as the lexicon's tables of
+// code points list them (the digits with 공, the small units, the large
+// ones, 영), for the table of words below; a static_assert holds the two
+// equal.
+inline constexpr std::string_view sino_syllables_utf8 = "공일이삼사오육칠팔구십백천만억조경해영";
+
+constexpr bool sino_syllables_match_the_lexicon() noexcept {
+  char32_t chars[32] = {};
+  std::size_t count = 0;
+  for (const std::u32string_view list : {digit_chars, small_unit_chars, large_unit_chars}) {
+    for (const char32_t c : list) {
+      if (c >= 0xAC00 && c <= 0xD7A3 && count < std::size(chars)) {
+        chars[count++] = c;
+      }
+    }
+  }
+  if (count < std::size(chars)) {
+    chars[count++] = zero_word;
+  }
+  if (count * 3 != sino_syllables_utf8.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (decode_utf8(sino_syllables_utf8.data() + 3 * i, sino_syllables_utf8.data() + 3 * i + 3)
+            .value != chars[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(sino_syllables_match_the_lexicon());
+
+// The words a spoken number's own text is made of, from its first byte to
+// its end (not the particles after it): the Sino syllables, the native
+// words in all their forms, 영하, the sign words, 제, 점, 분의, 와 and 과,
+// 째, 유 and 시 before 월, 에 between a telephone number's groups, the
+// counters, and the units' spoken names, each word of a name of several
+// (킬로미터 퍼 시간) on its own.
+struct number_word_sink {
+  std::string_view* words = nullptr;  // null: only counted
+  std::size_t count = 0;
+
+  constexpr void add(std::string_view text) noexcept {
+    while (!text.empty()) {
+      const std::size_t space = text.find(' ');
+      const std::string_view word = text.substr(0, space);
+      if (!word.empty()) {
+        if (words != nullptr) {
+          words[count] = word;
+        }
+        ++count;
+      }
+      text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    }
+  }
+};
+
+constexpr void add_number_words(number_word_sink& sink) noexcept {
+  for (std::size_t i = 0; i < sino_syllables_utf8.size(); i += 3) {
+    sink.add(sino_syllables_utf8.substr(i, 3));
+  }
+  for (const native_one_forms& f : native_ones) {
+    for (const std::string_view w : {f.cardinal, f.attributive, f.ordinal_alone, f.ordinal_after_tens}) {
+      sink.add(w);
+    }
+  }
+  for (const native_ten_forms& f : native_tens) {
+    sink.add(f.cardinal);
+    sink.add(f.attributive);
+  }
+  for (const std::string_view w : old_ordinal_ones) {
+    sink.add(w);
+  }
+  for (const std::string_view w :
+       {three_seo, four_neo, three_seok, four_neok, minus_word, plus_word, point_word, fraction_word,
+        and_after_vowel, and_after_consonant, je_word, ordinal_suffix, six_before_month,
+        ten_before_month, std::string_view("영하"), std::string_view("에")}) {
+    sink.add(w);
+  }
+  for (const counter_entry& c : counters) {
+    sink.add(c.word);
+  }
+  for (const unit_entry& u : units) {
+    sink.add(u.spoken);
+    sink.add(u.spoken_before);
+  }
+}
+
+constexpr std::size_t count_number_words() noexcept {
+  number_word_sink sink;
+  add_number_words(sink);
+  return sink.count;
+}
+
+inline constexpr std::size_t number_word_count = count_number_words();
+
+// The three bytes of a word's first syllable, as one number: the key the
+// table is sorted and searched by.
+constexpr std::uint32_t first_syllable_key(std::string_view word) noexcept {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(word[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[2]));
+}
+
+// The words in the order of their first syllable's key; a word given twice
+// (the senses of a counter) is kept once, and `size` says how many are.
+struct number_word_table {
+  std::array<std::string_view, number_word_count> words{};
+  std::array<std::uint32_t, number_word_count> keys{};
+  std::size_t size = 0;
+};
+
+constexpr number_word_table make_number_word_table() noexcept {
+  std::array<std::string_view, number_word_count> all{};
+  number_word_sink sink{all.data()};
+  add_number_words(sink);
+  number_word_table table;
+  for (const std::string_view w : all) {
+    bool known = false;
+    for (std::size_t i = 0; i < table.size; ++i) {
+      known = known || table.words[i] == w;
+    }
+    if (known) {
+      continue;
+    }
+    // Insertion by key.
+    std::size_t at = table.size;
+    while (at > 0 && table.keys[at - 1] > first_syllable_key(w)) {
+      table.words[at] = table.words[at - 1];
+      table.keys[at] = table.keys[at - 1];
+      --at;
+    }
+    table.words[at] = w;
+    table.keys[at] = first_syllable_key(w);
+    ++table.size;
+  }
+  return table;
+}
+
+inline constexpr number_word_table number_words = make_number_word_table();
+
+// Every word is Hangul syllables alone, in three bytes each: the reader of
+// a word of the text compares them syllable by syllable.
+constexpr bool number_words_are_syllables() noexcept {
+  for (std::size_t i = 0; i < number_words.size; ++i) {
+    const std::string_view w = number_words.words[i];
+    if (w.empty() || w.size() % 3 != 0) {
+      return false;
+    }
+    for (std::size_t k = 0; k < w.size(); k += 3) {
+      const decoded_char c = decode_utf8(w.data() + k, w.data() + w.size());
+      if (c.length != 3 || c.value < 0xAC00 || c.value > 0xD7A3) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(number_words_are_syllables());
 
 // A number found, as the scanner keeps it.
 struct text_part {
@@ -210,5 +398,11 @@ constexpr const counter_class* class_of(counter_id counter) noexcept {
   const std::uint8_t k = counter_class_index[counter - 1];
   return k < std::size(counter_classes) ? &counter_classes[k] : nullptr;
 }
+
+// find_number with the full look at every word start and no cheap one
+// before it: the reference that find_number's walk must equal, for the
+// tests.
+bool find_number_at_every_start(const char* first, const char* last, std::size_t from,
+                                found_number& found) noexcept;
 
 }  // namespace korean_numeral::detail
