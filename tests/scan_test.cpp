@@ -434,7 +434,7 @@ TEST(fast_walk, finds_what_the_full_look_finds_in_random_texts) {
   std::vector<std::string> pieces = random_text_pieces();
   const auto& words = korean_numeral::detail::number_words;
   for (std::size_t i = 0; i < words.size; ++i) {
-    pieces.emplace_back(words.words[i]);
+    pieces.emplace_back(words.words[i].text);
   }
   for (const std::string_view w : korean_numeral::detail::particles) {
     pieces.emplace_back(w);
@@ -458,19 +458,20 @@ TEST(fast_walk, finds_what_the_full_look_finds_in_random_texts) {
   }
 }
 
-// Every two of the words numbers are made of, attached or apart, alone or
-// before a particle or a counter: each short number the cheap looks decide
-// on (쉰둘을, 이십에, 구 번째로, 삼월이), and each word they pass over.
+// Every two of the words numbers are made of, attached, apart or with a
+// mark between them, alone or before a particle or a counter: each short
+// number the cheap looks decide on (쉰둘을, 이십에, 구 번째로, 삼월이), and
+// each word they pass over.
 TEST(fast_walk, finds_what_the_full_look_finds_in_every_two_number_words) {
   const auto& words = korean_numeral::detail::number_words;
   static constexpr std::string_view after[] = {"", "을", "이", "에", " 개"};
   for (std::size_t i = 0; i < words.size; ++i) {
     for (std::size_t k = 0; k < words.size; ++k) {
-      for (const std::string_view joint : {"", " "}) {
+      for (const std::string_view joint : {"", " ", ",", ".", "-", "/", ":", "·"}) {
         for (const std::string_view tail : after) {
-          std::string text(words.words[i]);
+          std::string text(words.words[i].text);
           text += joint;
-          text += words.words[k];
+          text += words.words[k].text;
           text += tail;
           const auto fast = numbers_from(text, 0, false);
           const auto reference = numbers_from(text, 0, true);

@@ -229,28 +229,7 @@ class scanner {
   // begins with a Hangul syllable; the reference walk has none of them.
   bool word_may_hold_number(const char* p) const noexcept {
     const word_span w = word_at(p);
-    if (!w.syllables_only) {
-      return true;
-    }
-    if (!may_hold_number(p, w.end, true)) {
-      return false;
-    }
-    // A single syllable is no number by itself (it is no numeral of three
-    // syllables, tens, a native compound, a decimal or a fraction, and has
-    // no counter): one is found only where the number goes on past blanks,
-    // into the next word, which must then hold the rest of it.
-    if (w.end - p != 3) {
-      return true;
-    }
-    if (w.end == last_) {
-      return false;
-    }
-    if (blank_length(w.end, last_) == 0) {
-      return true;
-    }
-    const char* following = skip_blanks(w.end, last_);
-    const word_span x = word_at(following);
-    return x.end == following || !x.syllables_only || may_hold_number(following, x.end, false);
+    return !w.syllables_only || may_hold_number(p, w.end, true);
   }
 
   struct word_span {
@@ -276,55 +255,78 @@ class scanner {
     return w;
   }
 
-  // Whether the word [w, end) of Hangul syllables may begin with a spoken
-  // number's text: a run of number_words from its start that ends at its
-  // end or where particles end it (word_end_after). A number's text within
-  // a word is always such a run, and the particles after it, if any, are
-  // what word_end_after takes; so a word this rejects, the full look at it
-  // rejects too (next_at_every_start is the proof on random texts).
-  // `starts_number`: the number begins at w, not in a word before.
+  // Whether the word [w, end) of Hangul syllables may hold a spoken
+  // number's text from its start (`starts_number`: the number begins at
+  // w; else it began in a word before and goes on here). A number's text
+  // within a word is a run of number_words with no word after one that
+  // closes, and it ends at the word's end or where particles end the word
+  // (word_end_after). A number that begins here and ends within the word
+  // is that run alone: it must be one spoken_at keeps as
+  // kept_within_word says; one that goes on past the word's end goes on
+  // across blanks, into a next word that must hold the rest. A word this
+  // rejects, the full look rejects too (scan_test's fast_walk tests hold
+  // the walks equal).
   bool may_hold_number(const char* w, const char* end, bool starts_number) const noexcept {
     const auto syllables = static_cast<std::size_t>(end - w) / 3;
     if (syllables >= 32) {
       return true;
     }
-    // Bit i: a run of words ends after i syllables.
-    std::uint32_t reached = 1;
+    // Bit i: a run ends after i syllables (`open`: more words may follow).
+    std::uint32_t open = 1;
+    std::uint32_t closed = 0;
     for (std::size_t i = 0; i < syllables; ++i) {
-      if ((reached >> i & 1U) == 0) {
+      if ((open >> i & 1U) == 0) {
         continue;
       }
       const char* at = w + 3 * i;
       const std::uint32_t key = three_bytes_at(at);
-      const auto* first_key = std::lower_bound(number_words.keys.begin(),
-                                               number_words.keys.begin() + number_words.size, key);
-      for (auto k = static_cast<std::size_t>(first_key - number_words.keys.begin());
+      for (std::size_t k = number_words.first_of[code_point_of_three_bytes(key) - 0xAC00];
            k < number_words.size && number_words.keys[k] == key; ++k) {
-        const std::string_view word = number_words.words[k];
-        if (starts_with(at, end, word)) {
-          reached |= std::uint32_t{1} << (i + word.size() / 3);
+        const number_word& word = number_words.words[k];
+        if (starts_with(at, end, word.text)) {
+          (word.closes ? closed : open) |= std::uint32_t{1} << (i + word.text.size() / 3);
         }
       }
     }
+    const std::uint32_t reached = open | closed;
     for (std::size_t e = 1; e <= syllables; ++e) {
       if ((reached >> e & 1U) == 0) {
         continue;
       }
-      if (e == syllables) {
+      if (!starts_number) {
+        if (e == syllables || word_end_after(w + 3 * e, last_) != nullptr) {
+          return true;
+        }
+        continue;
+      }
+      if (e < syllables) {
+        if (kept_within_word(w, e) && word_end_after(w + 3 * e, last_) != nullptr) {
+          return true;
+        }
+        continue;
+      }
+      if (kept_within_word(w, e)) {
         return true;
       }
-      // Where particles follow in the number's first word, the number is
-      // [w, w + 3e) alone, and spoken_at keeps no number of one syllable
-      // there, nor one of two but as two_syllables_may_be_number says.
-      if (word_end_after(w + 3 * e, last_) != nullptr &&
-          (!starts_number || e > 2 || (e == 2 && two_syllables_may_be_number(w)))) {
-        return true;
+      // Only blanks carry a number of Hangul words on to the next word.
+      if (blank_length(end, last_) == 0) {
+        return false;
       }
+      const char* following = skip_blanks(end, last_);
+      const word_span x = word_at(following);
+      return x.end == following || !x.syllables_only || may_hold_number(following, x.end, false);
     }
     return false;
   }
 
-  // The numbers of two syllables that spoken_at keeps before particles:
+  // Whether spoken_at may keep a number of `syllables` syllables at w that
+  // ends within its word: none of one syllable, and of two only as
+  // two_syllables_may_be_number says.
+  static bool kept_within_word(const char* w, std::size_t syllables) noexcept {
+    return syllables > 2 || (syllables == 2 && two_syllables_may_be_number(w));
+  }
+
+  // The numbers of two syllables that spoken_at keeps within a word:
   // tens (이십), a native compound of the one-syllable tens (열두, 쉰한),
   // a month or an hour with its counter attached (삼월, 유월, 두시), and
   // those of 제. Any other of two syllables is a numeral of two that is

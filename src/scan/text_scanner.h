@@ -175,18 +175,26 @@ static_assert(sino_syllables_match_the_lexicon());
 // words in all their forms, 영하, the sign words, 제, 점, 분의, 와 and 과,
 // 째, 유 and 시 before 월, 에 between a telephone number's groups, the
 // counters, and the units' spoken names, each word of a name of several
-// (킬로미터 퍼 시간) on its own.
+// (킬로미터 퍼 시간) on its own. A counter or a unit ends the number's
+// text within its word: the reader takes nothing after one but 째, which
+// spoken_at keeps in no number, and a unit's name begins where the counter
+// it begins with does, so it is a word of its own here.
+struct number_word {
+  std::string_view text;
+  bool closes = false;  // a counter's or a unit's, and no other word's
+};
+
 struct number_word_sink {
-  std::string_view* words = nullptr;  // null: only counted
+  number_word* words = nullptr;  // null: only counted
   std::size_t count = 0;
 
-  constexpr void add(std::string_view text) noexcept {
+  constexpr void add(std::string_view text, bool closes = false) noexcept {
     while (!text.empty()) {
       const std::size_t space = text.find(' ');
       const std::string_view word = text.substr(0, space);
       if (!word.empty()) {
         if (words != nullptr) {
-          words[count] = word;
+          words[count] = number_word{word, closes};
         }
         ++count;
       }
@@ -218,10 +226,10 @@ constexpr void add_number_words(number_word_sink& sink) noexcept {
     sink.add(w);
   }
   for (const counter_entry& c : counters) {
-    sink.add(c.word);
+    sink.add(c.word, true);
   }
   for (const unit_entry& u : units) {
-    sink.add(u.spoken);
+    sink.add(u.spoken, true);
     sink.add(u.spoken_before);
   }
 }
@@ -242,48 +250,66 @@ constexpr std::uint32_t first_syllable_key(std::string_view word) noexcept {
          static_cast<std::uint32_t>(static_cast<unsigned char>(word[2]));
 }
 
-// The words in the order of their first syllable's key; a word given twice
-// (the senses of a counter) is kept once, and `size` says how many are.
+inline constexpr std::size_t hangul_syllable_count = 11172;
+inline constexpr std::uint8_t no_number_word = 0xFF;
+
+// The words in the order of their first syllable's key, each once (a word
+// that closes in one sense and not in another does not close), `size` of
+// them; and for each Hangul syllable the first word that begins with it,
+// or no_number_word.
 struct number_word_table {
-  std::array<std::string_view, number_word_count> words{};
+  std::array<number_word, number_word_count> words{};
   std::array<std::uint32_t, number_word_count> keys{};
   std::size_t size = 0;
+  std::array<std::uint8_t, hangul_syllable_count> first_of{};
 };
 
 constexpr number_word_table make_number_word_table() noexcept {
-  std::array<std::string_view, number_word_count> all{};
+  std::array<number_word, number_word_count> all{};
   number_word_sink sink{all.data()};
   add_number_words(sink);
   number_word_table table;
-  for (const std::string_view w : all) {
+  for (const number_word& w : all) {
     bool known = false;
     for (std::size_t i = 0; i < table.size; ++i) {
-      known = known || table.words[i] == w;
+      if (table.words[i].text == w.text) {
+        known = true;
+        table.words[i].closes = table.words[i].closes && w.closes;
+      }
     }
     if (known) {
       continue;
     }
     // Insertion by key.
     std::size_t at = table.size;
-    while (at > 0 && table.keys[at - 1] > first_syllable_key(w)) {
+    while (at > 0 && table.keys[at - 1] > first_syllable_key(w.text)) {
       table.words[at] = table.words[at - 1];
       table.keys[at] = table.keys[at - 1];
       --at;
     }
     table.words[at] = w;
-    table.keys[at] = first_syllable_key(w);
+    table.keys[at] = first_syllable_key(w.text);
     ++table.size;
+  }
+  for (std::uint8_t& first : table.first_of) {
+    first = no_number_word;
+  }
+  for (std::size_t i = table.size; i-- > 0;) {
+    const std::string_view w = table.words[i].text;
+    table.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
+        static_cast<std::uint8_t>(i);
   }
   return table;
 }
 
 inline constexpr number_word_table number_words = make_number_word_table();
+static_assert(number_words.size < no_number_word, "first_of holds an index in a byte");
 
 // Every word is Hangul syllables alone, in three bytes each: the reader of
 // a word of the text compares them syllable by syllable.
 constexpr bool number_words_are_syllables() noexcept {
   for (std::size_t i = 0; i < number_words.size; ++i) {
-    const std::string_view w = number_words.words[i];
+    const std::string_view w = number_words.words[i].text;
     if (w.empty() || w.size() % 3 != 0) {
       return false;
     }
