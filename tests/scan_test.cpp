@@ -483,4 +483,33 @@ TEST(fast_walk, finds_what_the_full_look_finds_in_every_two_number_words) {
   }
 }
 
+// A syllable before a number word, after the words that change what it may
+// be: a date's or a time's part (시월 이 일, 두 시 이 분), an object (문을
+// 열 사람), 제.
+TEST(fast_walk, finds_what_the_full_look_finds_after_dates_times_and_objects) {
+  const auto& words = korean_numeral::detail::number_words;
+  static constexpr std::string_view before[] = {"", "시월 ", "두 시 ", "이천 년 ", "문을 ", "제"};
+  static constexpr std::string_view after[] = {"", "을", " 개"};
+  for (const std::string_view b : before) {
+    for (std::size_t i = 0; i < words.size; ++i) {
+      if (words.words[i].text.size() != 3) {
+        continue;
+      }
+      for (std::size_t k = 0; k < words.size; ++k) {
+        for (const std::string_view tail : after) {
+          std::string text(b);
+          text += words.words[i].text;
+          text += ' ';
+          text += words.words[k].text;
+          text += tail;
+          const auto fast = numbers_from(text, 0, false);
+          const auto reference = numbers_from(text, 0, true);
+          EXPECT_TRUE(same_numbers(fast, reference))
+              << text << ":" << shown(text, fast) << " | reference" << shown(text, reference);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -271,9 +271,10 @@ class scanner {
     if (syllables >= 32) {
       return true;
     }
-    // Bit i: a run ends after i syllables (`open`: more words may follow).
+    // Bit i: a run ends after i syllables where more words may follow
+    // (open), where the number may end (ends).
     std::uint32_t open = 1;
-    std::uint32_t closed = 0;
+    std::uint32_t ends = 0;
     for (std::size_t i = 0; i < syllables; ++i) {
       if ((open >> i & 1U) == 0) {
         continue;
@@ -284,37 +285,56 @@ class scanner {
            k < number_words.size && number_words.keys[k] == key; ++k) {
         const number_word& word = number_words.words[k];
         if (starts_with(at, end, word.text)) {
-          (word.closes ? closed : open) |= std::uint32_t{1} << (i + word.text.size() / 3);
+          const std::uint32_t bit = std::uint32_t{1} << (i + word.text.size() / 3);
+          open |= word.closes ? 0 : bit;
+          ends |= word.needs_more ? 0 : bit;
         }
       }
     }
-    const std::uint32_t reached = open | closed;
-    for (std::size_t e = 1; e <= syllables; ++e) {
-      if ((reached >> e & 1U) == 0) {
-        continue;
-      }
-      if (!starts_number) {
-        if (e == syllables || word_end_after(w + 3 * e, last_) != nullptr) {
-          return true;
-        }
-        continue;
-      }
-      if (e < syllables) {
-        if (kept_within_word(w, e) && word_end_after(w + 3 * e, last_) != nullptr) {
-          return true;
-        }
-        continue;
-      }
-      if (kept_within_word(w, e)) {
+    for (std::size_t e = 1; e < syllables; ++e) {
+      if ((ends >> e & 1U) != 0 && (!starts_number || kept_within_word(w, e)) &&
+          word_end_after(w + 3 * e, last_) != nullptr) {
         return true;
       }
+    }
+    const std::uint32_t whole = std::uint32_t{1} << syllables;
+    if ((ends & whole) != 0 && (!starts_number || kept_within_word(w, syllables))) {
+      return true;
+    }
+    if (((open | ends) & whole) != 0) {
       // Only blanks carry a number of Hangul words on to the next word.
       if (blank_length(end, last_) == 0) {
         return false;
       }
       const char* following = skip_blanks(end, last_);
       const word_span x = word_at(following);
-      return x.end == following || !x.syllables_only || may_hold_number(following, x.end, false);
+      if (x.end == following || !x.syllables_only) {
+        return true;
+      }
+      // 이 alone (this) takes only the counters homograph_counter lists
+      // (and any after a date's or a time's part) and units' names: a word
+      // of the text that begins with none but other counters is what it
+      // points at.
+      if (starts_number && syllables == 1 && starts_with(w, end, "이") && !after_date_or_time(w) &&
+          !may_follow_this(following, x.end)) {
+        return false;
+      }
+      return may_hold_number(following, x.end, false);
+    }
+    return false;
+  }
+
+  // Whether a number word begins [w, end) that is no counter, a counter
+  // that homograph_counter lists, or a unit's.
+  static bool may_follow_this(const char* w, const char* end) noexcept {
+    const std::uint32_t key = three_bytes_at(w);
+    for (std::size_t k = number_words.first_of[code_point_of_three_bytes(key) - 0xAC00];
+         k < number_words.size && number_words.keys[k] == key; ++k) {
+      const number_word& word = number_words.words[k];
+      if (starts_with(w, end, word.text) &&
+          (!word.closes || word.unit || homograph_counter(word.text))) {
+        return true;
+      }
     }
     return false;
   }
@@ -330,13 +350,13 @@ class scanner {
   // tens (이십), a native compound of the one-syllable tens (열두, 쉰한),
   // a month or an hour with its counter attached (삼월, 유월, 두시), and
   // those of 제. Any other of two syllables is a numeral of two that is
-  // neither tens nor a compound, or one syllable attached to a counter,
-  // which it rejects. 와, 과 and 점 second are let through to the full look.
+  // neither tens nor a compound, one syllable attached to a counter, or a
+  // decimal without digits after 점, which it rejects.
   static bool two_syllables_may_be_number(const char* w) noexcept {
     const char32_t first = code_point_of_three_bytes(three_bytes_at(w));
     const char32_t second = code_point_of_three_bytes(three_bytes_at(w + 3));
-    return second == U'십' || second == U'월' || second == U'시' || second == U'와' ||
-           second == U'과' || second == U'점' || first == U'제' || first == U'열' || first == U'쉰';
+    return second == U'십' || second == U'월' || second == U'시' || first == U'제' ||
+           first == U'열' || first == U'쉰';
   }
 
  private:

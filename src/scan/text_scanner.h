@@ -178,23 +178,28 @@ static_assert(sino_syllables_match_the_lexicon());
 // (킬로미터 퍼 시간) on its own. A counter or a unit ends the number's
 // text within its word: the reader takes nothing after one but 째, which
 // spoken_at keeps in no number, and a unit's name begins where the counter
-// it begins with does, so it is a word of its own here.
+// it begins with does, so it is a word of its own here. A sign, 영하, 제,
+// 분의, 와, 유 before 월 and 에 between groups end no number: a numeral
+// or the next group follows them.
 struct number_word {
   std::string_view text;
-  bool closes = false;  // a counter's or a unit's, and no other word's
+  bool closes = false;      // a counter's or a unit's, and no other word's
+  bool needs_more = false;  // ends no number's text
+  bool unit = false;        // a measure's or a percent's spoken name, or a word of one
 };
 
 struct number_word_sink {
   number_word* words = nullptr;  // null: only counted
   std::size_t count = 0;
 
-  constexpr void add(std::string_view text, bool closes = false) noexcept {
+  constexpr void add(std::string_view text, bool closes = false, bool needs_more = false,
+                     bool unit = false) noexcept {
     while (!text.empty()) {
       const std::size_t space = text.find(' ');
       const std::string_view word = text.substr(0, space);
       if (!word.empty()) {
         if (words != nullptr) {
-          words[count] = number_word{word, closes};
+          words[count] = number_word{word, closes, needs_more, unit};
         }
         ++count;
       }
@@ -219,17 +224,21 @@ constexpr void add_number_words(number_word_sink& sink) noexcept {
   for (const std::string_view w : old_ordinal_ones) {
     sink.add(w);
   }
-  for (const std::string_view w :
-       {three_seo, four_neo, three_seok, four_neok, minus_word, plus_word, point_word, fraction_word,
-        and_after_vowel, and_after_consonant, je_word, ordinal_suffix, six_before_month,
-        ten_before_month, std::string_view("영하"), std::string_view("에")}) {
+  for (const std::string_view w : {three_seo, four_neo, three_seok, four_neok, point_word,
+                                   and_after_consonant, ordinal_suffix, ten_before_month}) {
     sink.add(w);
+  }
+  for (const std::string_view w : {minus_word, plus_word, std::string_view("영하"), je_word,
+                                   fraction_word, and_after_vowel, six_before_month,
+                                   std::string_view("에")}) {
+    sink.add(w, false, true);
   }
   for (const counter_entry& c : counters) {
     sink.add(c.word, true);
   }
   for (const unit_entry& u : units) {
-    sink.add(u.spoken, true);
+    sink.add(u.spoken, true, false,
+             u.kind != unit_kind::currency && u.kind != unit_kind::temperature);
     sink.add(u.spoken_before);
   }
 }
@@ -254,9 +263,10 @@ inline constexpr std::size_t hangul_syllable_count = 11172;
 inline constexpr std::uint8_t no_number_word = 0xFF;
 
 // The words in the order of their first syllable's key, each once (a word
-// that closes in one sense and not in another does not close), `size` of
-// them; and for each Hangul syllable the first word that begins with it,
-// or no_number_word.
+// that closes or needs more in one sense and not in another does neither,
+// and one that is a unit's in one sense is),
+// `size` of them; and for each Hangul syllable the first word that begins
+// with it, or no_number_word.
 struct number_word_table {
   std::array<number_word, number_word_count> words{};
   std::array<std::uint32_t, number_word_count> keys{};
@@ -275,6 +285,8 @@ constexpr number_word_table make_number_word_table() noexcept {
       if (table.words[i].text == w.text) {
         known = true;
         table.words[i].closes = table.words[i].closes && w.closes;
+        table.words[i].needs_more = table.words[i].needs_more && w.needs_more;
+        table.words[i].unit = table.words[i].unit || w.unit;
       }
     }
     if (known) {
