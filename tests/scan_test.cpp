@@ -377,6 +377,25 @@ TEST(random_text, rewrites_never_fail_never_overflow_and_keep_the_other_bytes) {
   }
 }
 
+// The words the scanner's cheap looks know numbers by, each once, and the
+// counters and syllables they leave out (통, 유, 시 alone), so that tests
+// meet them too.
+std::vector<std::string> number_word_texts() {
+  std::vector<std::string> texts;
+  const auto& words = korean_numeral::detail::number_words;
+  for (std::size_t i = 0; i < words.size; ++i) {
+    texts.emplace_back(words.words[i].text);
+  }
+  for (const auto& c : korean_numeral::detail::counters) {
+    texts.emplace_back(c.word);
+  }
+  texts.emplace_back(korean_numeral::detail::six_before_month);
+  texts.emplace_back(korean_numeral::detail::ten_before_month);
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  return texts;
+}
+
 // Every number found from `from` on, by find_number or by the scanner's
 // reference walk, which gives every word start the full look.
 std::vector<found_number> numbers_from(std::string_view text, std::size_t from, bool reference) {
@@ -432,9 +451,8 @@ TEST(fast_walk, finds_what_the_full_look_at_every_word_start_finds_in_the_tables
 // 삼월에, 사천시, 구 번째로) on texts of every kind.
 TEST(fast_walk, finds_what_the_full_look_finds_in_random_texts) {
   std::vector<std::string> pieces = random_text_pieces();
-  const auto& words = korean_numeral::detail::number_words;
-  for (std::size_t i = 0; i < words.size; ++i) {
-    pieces.emplace_back(words.words[i].text);
+  for (const std::string& w : number_word_texts()) {
+    pieces.push_back(w);
   }
   for (const std::string_view w : korean_numeral::detail::particles) {
     pieces.emplace_back(w);
@@ -463,15 +481,15 @@ TEST(fast_walk, finds_what_the_full_look_finds_in_random_texts) {
 // number the cheap looks decide on (쉰둘을, 이십에, 구 번째로, 삼월이), and
 // each word they pass over.
 TEST(fast_walk, finds_what_the_full_look_finds_in_every_two_number_words) {
-  const auto& words = korean_numeral::detail::number_words;
+  const std::vector<std::string> words = number_word_texts();
   static constexpr std::string_view after[] = {"", "을", "이", "에", " 개"};
-  for (std::size_t i = 0; i < words.size; ++i) {
-    for (std::size_t k = 0; k < words.size; ++k) {
+  for (const std::string& a : words) {
+    for (const std::string& b : words) {
       for (const std::string_view joint : {"", " ", ",", ".", "-", "/", ":", "·"}) {
         for (const std::string_view tail : after) {
-          std::string text(words.words[i].text);
+          std::string text(a);
           text += joint;
-          text += words.words[k].text;
+          text += b;
           text += tail;
           const auto fast = numbers_from(text, 0, false);
           const auto reference = numbers_from(text, 0, true);
@@ -487,20 +505,20 @@ TEST(fast_walk, finds_what_the_full_look_finds_in_every_two_number_words) {
 // be: a date's or a time's part (시월 이 일, 두 시 이 분), an object (문을
 // 열 사람), 제.
 TEST(fast_walk, finds_what_the_full_look_finds_after_dates_times_and_objects) {
-  const auto& words = korean_numeral::detail::number_words;
+  const std::vector<std::string> words = number_word_texts();
   static constexpr std::string_view before[] = {"", "시월 ", "두 시 ", "이천 년 ", "문을 ", "제"};
   static constexpr std::string_view after[] = {"", "을", " 개"};
   for (const std::string_view b : before) {
-    for (std::size_t i = 0; i < words.size; ++i) {
-      if (words.words[i].text.size() != 3) {
+    for (const std::string& a : words) {
+      if (a.size() != 3) {
         continue;
       }
-      for (std::size_t k = 0; k < words.size; ++k) {
+      for (const std::string& c : words) {
         for (const std::string_view tail : after) {
           std::string text(b);
-          text += words.words[i].text;
+          text += a;
           text += ' ';
-          text += words.words[k].text;
+          text += c;
           text += tail;
           const auto fast = numbers_from(text, 0, false);
           const auto reference = numbers_from(text, 0, true);

@@ -229,7 +229,7 @@ class scanner {
   // begins with a Hangul syllable; the reference walk has none of them.
   bool word_may_hold_number(const char* p) const noexcept {
     const word_span w = word_at(p);
-    return !w.syllables_only || may_hold_number(p, w.end, true);
+    return !w.syllables_only || may_hold_number(p, w.end, place::first);
   }
 
   struct word_span {
@@ -255,18 +255,26 @@ class scanner {
     return w;
   }
 
+  // Where a word that may_hold_number looks at stands in the number.
+  enum class place : std::uint8_t {
+    first,       // the number begins with the word
+    later,       // it began in a word before
+    after_this,  // it began with 이 alone, the word before, which is "this"
+  };
+
   // Whether the word [w, end) of Hangul syllables may hold a spoken
-  // number's text from its start (`starts_number`: the number begins at
-  // w; else it began in a word before and goes on here). A number's text
-  // within a word is a run of number_words with no word after one that
-  // closes, and it ends at the word's end or where particles end the word
-  // (word_end_after). A number that begins here and ends within the word
-  // is that run alone: it must be one spoken_at keeps as
-  // kept_within_word says; one that goes on past the word's end goes on
-  // across blanks, into a next word that must hold the rest. A word this
-  // rejects, the full look rejects too (scan_test's fast_walk tests hold
-  // the walks equal).
-  bool may_hold_number(const char* w, const char* end, bool starts_number) const noexcept {
+  // number's text from its start, at `where` in the number. A number's
+  // text within a word is a run of number_words with no word after one
+  // that closes, that ends at the word's end or where particles end the
+  // word (word_end_after), in a word that may end a number. A number that
+  // begins in a word and ends within it is that run alone: it must be one
+  // spoken_at keeps as kept_within_word says; one that goes on past the
+  // word goes on across blanks, into a next word that must hold the rest.
+  // 이 alone (this) takes only the counters homograph_counter lists, and
+  // units' names, but after a date's or a time's part; no other counter
+  // begins the word after it. A word this rejects, the full look rejects
+  // too (scan_test's fast_walk tests hold the walks equal).
+  bool may_hold_number(const char* w, const char* end, place where) const noexcept {
     const auto syllables = static_cast<std::size_t>(end - w) / 3;
     if (syllables >= 32) {
       return true;
@@ -284,59 +292,57 @@ class scanner {
       for (std::size_t k = number_words.first_of[code_point_of_three_bytes(key) - 0xAC00];
            k < number_words.size && number_words.keys[k] == key; ++k) {
         const number_word& word = number_words.words[k];
-        if (starts_with(at, end, word.text)) {
+        if (i == 0 && where == place::after_this && word.closes && !word.unit &&
+            !homograph_counter(word.text)) {
+          continue;
+        }
+        if (holds_word_at(at, end, word.text)) {
           const std::uint32_t bit = std::uint32_t{1} << (i + word.text.size() / 3);
           open |= word.closes ? 0 : bit;
           ends |= word.needs_more ? 0 : bit;
         }
       }
     }
+    const bool first = where == place::first;
     for (std::size_t e = 1; e < syllables; ++e) {
-      if ((ends >> e & 1U) != 0 && (!starts_number || kept_within_word(w, e)) &&
+      if ((ends >> e & 1U) != 0 && (!first || kept_within_word(w, e)) &&
           word_end_after(w + 3 * e, last_) != nullptr) {
         return true;
       }
     }
     const std::uint32_t whole = std::uint32_t{1} << syllables;
-    if ((ends & whole) != 0 && (!starts_number || kept_within_word(w, syllables))) {
+    if ((ends & whole) != 0 && (!first || kept_within_word(w, syllables))) {
       return true;
     }
-    if (((open | ends) & whole) != 0) {
-      // Only blanks carry a number of Hangul words on to the next word.
-      if (blank_length(end, last_) == 0) {
-        return false;
-      }
-      const char* following = skip_blanks(end, last_);
-      const word_span x = word_at(following);
-      if (x.end == following || !x.syllables_only) {
-        return true;
-      }
-      // 이 alone (this) takes only the counters homograph_counter lists
-      // (and any after a date's or a time's part) and units' names: a word
-      // of the text that begins with none but other counters is what it
-      // points at.
-      if (starts_number && syllables == 1 && starts_with(w, end, "이") && !after_date_or_time(w) &&
-          !may_follow_this(following, x.end)) {
-        return false;
-      }
-      return may_hold_number(following, x.end, false);
+    if (((open | ends) & whole) == 0) {
+      return false;
     }
-    return false;
+    // Only blanks carry a number of Hangul words on to the next word.
+    if (blank_length(end, last_) == 0) {
+      return false;
+    }
+    const char* following = skip_blanks(end, last_);
+    const word_span x = word_at(following);
+    if (x.end == following || !x.syllables_only) {
+      return true;
+    }
+    const bool this_word =
+        first && syllables == 1 && holds_word_at(w, end, "이") && !after_date_or_time(w);
+    return may_hold_number(following, x.end, this_word ? place::after_this : place::later);
   }
 
-  // Whether a number word begins [w, end) that is no counter, a counter
-  // that homograph_counter lists, or a unit's.
-  static bool may_follow_this(const char* w, const char* end) noexcept {
-    const std::uint32_t key = three_bytes_at(w);
-    for (std::size_t k = number_words.first_of[code_point_of_three_bytes(key) - 0xAC00];
-         k < number_words.size && number_words.keys[k] == key; ++k) {
-      const number_word& word = number_words.words[k];
-      if (starts_with(w, end, word.text) &&
-          (!word.closes || word.unit || homograph_counter(word.text))) {
-        return true;
+  // Whether the syllables at [at, end) begin with `word`'s, compared in
+  // line: the words are of one syllable to six.
+  static bool holds_word_at(const char* at, const char* end, std::string_view word) noexcept {
+    if (static_cast<std::size_t>(end - at) < word.size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (at[i] != word[i]) {
+        return false;
       }
     }
-    return false;
+    return true;
   }
 
   // Whether spoken_at may keep a number of `syllables` syllables at w that

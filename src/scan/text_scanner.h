@@ -138,204 +138,6 @@ inline constexpr syllable_set number_starts = make_number_starts();
 inline constexpr syllable_set number_alphabet = make_number_alphabet();
 inline constexpr syllable_set number_continuations = make_number_continuations();
 
-// The syllables of the Sino numerals in UTF-8, as the lexicon's tables of
-// code points list them (the digits with 공, the small units, the large
-// ones, 영), for the table of words below; a static_assert holds the two
-// equal.
-inline constexpr std::string_view sino_syllables_utf8 = "공일이삼사오육칠팔구십백천만억조경해영";
-
-constexpr bool sino_syllables_match_the_lexicon() noexcept {
-  char32_t chars[32] = {};
-  std::size_t count = 0;
-  for (const std::u32string_view list : {digit_chars, small_unit_chars, large_unit_chars}) {
-    for (const char32_t c : list) {
-      if (c >= 0xAC00 && c <= 0xD7A3 && count < std::size(chars)) {
-        chars[count++] = c;
-      }
-    }
-  }
-  if (count < std::size(chars)) {
-    chars[count++] = zero_word;
-  }
-  if (count * 3 != sino_syllables_utf8.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    if (decode_utf8(sino_syllables_utf8.data() + 3 * i, sino_syllables_utf8.data() + 3 * i + 3)
-            .value != chars[i]) {
-      return false;
-    }
-  }
-  return true;
-}
-static_assert(sino_syllables_match_the_lexicon());
-
-// The words a spoken number's own text is made of, from its first byte to
-// its end (not the particles after it): the Sino syllables, the native
-// words in all their forms, 영하, the sign words, 제, 점, 분의, 와 and 과,
-// 째, 유 and 시 before 월, 에 between a telephone number's groups, the
-// counters, and the units' spoken names, each word of a name of several
-// (킬로미터 퍼 시간) on its own. A counter or a unit ends the number's
-// text within its word: the reader takes nothing after one but 째, which
-// spoken_at keeps in no number, and a unit's name begins where the counter
-// it begins with does, so it is a word of its own here. A sign, 영하, 제,
-// 분의, 와, 유 before 월 and 에 between groups end no number: a numeral
-// or the next group follows them.
-struct number_word {
-  std::string_view text;
-  bool closes = false;      // a counter's or a unit's, and no other word's
-  bool needs_more = false;  // ends no number's text
-  bool unit = false;        // a measure's or a percent's spoken name, or a word of one
-};
-
-struct number_word_sink {
-  number_word* words = nullptr;  // null: only counted
-  std::size_t count = 0;
-
-  constexpr void add(std::string_view text, bool closes = false, bool needs_more = false,
-                     bool unit = false) noexcept {
-    while (!text.empty()) {
-      const std::size_t space = text.find(' ');
-      const std::string_view word = text.substr(0, space);
-      if (!word.empty()) {
-        if (words != nullptr) {
-          words[count] = number_word{word, closes, needs_more, unit};
-        }
-        ++count;
-      }
-      text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-    }
-  }
-};
-
-constexpr void add_number_words(number_word_sink& sink) noexcept {
-  for (std::size_t i = 0; i < sino_syllables_utf8.size(); i += 3) {
-    sink.add(sino_syllables_utf8.substr(i, 3));
-  }
-  for (const native_one_forms& f : native_ones) {
-    for (const std::string_view w : {f.cardinal, f.attributive, f.ordinal_alone, f.ordinal_after_tens}) {
-      sink.add(w);
-    }
-  }
-  for (const native_ten_forms& f : native_tens) {
-    sink.add(f.cardinal);
-    sink.add(f.attributive);
-  }
-  for (const std::string_view w : old_ordinal_ones) {
-    sink.add(w);
-  }
-  for (const std::string_view w : {three_seo, four_neo, three_seok, four_neok, point_word,
-                                   and_after_consonant, ordinal_suffix, ten_before_month}) {
-    sink.add(w);
-  }
-  for (const std::string_view w : {minus_word, plus_word, std::string_view("영하"), je_word,
-                                   fraction_word, and_after_vowel, six_before_month,
-                                   std::string_view("에")}) {
-    sink.add(w, false, true);
-  }
-  for (const counter_entry& c : counters) {
-    sink.add(c.word, true);
-  }
-  for (const unit_entry& u : units) {
-    sink.add(u.spoken, true, false,
-             u.kind != unit_kind::currency && u.kind != unit_kind::temperature);
-    sink.add(u.spoken_before);
-  }
-}
-
-constexpr std::size_t count_number_words() noexcept {
-  number_word_sink sink;
-  add_number_words(sink);
-  return sink.count;
-}
-
-inline constexpr std::size_t number_word_count = count_number_words();
-
-// The three bytes of a word's first syllable, as one number: the key the
-// table is sorted and searched by.
-constexpr std::uint32_t first_syllable_key(std::string_view word) noexcept {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(word[0])) << 16 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(word[1])) << 8 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(word[2]));
-}
-
-inline constexpr std::size_t hangul_syllable_count = 11172;
-inline constexpr std::uint8_t no_number_word = 0xFF;
-
-// The words in the order of their first syllable's key, each once (a word
-// that closes or needs more in one sense and not in another does neither,
-// and one that is a unit's in one sense is),
-// `size` of them; and for each Hangul syllable the first word that begins
-// with it, or no_number_word.
-struct number_word_table {
-  std::array<number_word, number_word_count> words{};
-  std::array<std::uint32_t, number_word_count> keys{};
-  std::size_t size = 0;
-  std::array<std::uint8_t, hangul_syllable_count> first_of{};
-};
-
-constexpr number_word_table make_number_word_table() noexcept {
-  std::array<number_word, number_word_count> all{};
-  number_word_sink sink{all.data()};
-  add_number_words(sink);
-  number_word_table table;
-  for (const number_word& w : all) {
-    bool known = false;
-    for (std::size_t i = 0; i < table.size; ++i) {
-      if (table.words[i].text == w.text) {
-        known = true;
-        table.words[i].closes = table.words[i].closes && w.closes;
-        table.words[i].needs_more = table.words[i].needs_more && w.needs_more;
-        table.words[i].unit = table.words[i].unit || w.unit;
-      }
-    }
-    if (known) {
-      continue;
-    }
-    // Insertion by key.
-    std::size_t at = table.size;
-    while (at > 0 && table.keys[at - 1] > first_syllable_key(w.text)) {
-      table.words[at] = table.words[at - 1];
-      table.keys[at] = table.keys[at - 1];
-      --at;
-    }
-    table.words[at] = w;
-    table.keys[at] = first_syllable_key(w.text);
-    ++table.size;
-  }
-  for (std::uint8_t& first : table.first_of) {
-    first = no_number_word;
-  }
-  for (std::size_t i = table.size; i-- > 0;) {
-    const std::string_view w = table.words[i].text;
-    table.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
-        static_cast<std::uint8_t>(i);
-  }
-  return table;
-}
-
-inline constexpr number_word_table number_words = make_number_word_table();
-static_assert(number_words.size < no_number_word, "first_of holds an index in a byte");
-
-// Every word is Hangul syllables alone, in three bytes each: the reader of
-// a word of the text compares them syllable by syllable.
-constexpr bool number_words_are_syllables() noexcept {
-  for (std::size_t i = 0; i < number_words.size; ++i) {
-    const std::string_view w = number_words.words[i].text;
-    if (w.empty() || w.size() % 3 != 0) {
-      return false;
-    }
-    for (std::size_t k = 0; k < w.size(); k += 3) {
-      const decoded_char c = decode_utf8(w.data() + k, w.data() + w.size());
-      if (c.length != 3 || c.value < 0xAC00 || c.value > 0xD7A3) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-static_assert(number_words_are_syllables());
-
 // A number found, as the scanner keeps it.
 struct text_part {
   const char* start = nullptr;
@@ -436,6 +238,212 @@ constexpr const counter_class* class_of(counter_id counter) noexcept {
   const std::uint8_t k = counter_class_index[counter - 1];
   return k < std::size(counter_classes) ? &counter_classes[k] : nullptr;
 }
+
+// The syllables of the Sino numerals in UTF-8, as the lexicon's tables of
+// code points list them (the digits with 공, the small units, the large
+// ones, 영), for the table of words below; a static_assert holds the two
+// equal.
+inline constexpr std::string_view sino_syllables_utf8 = "공일이삼사오육칠팔구십백천만억조경해영";
+
+constexpr bool sino_syllables_match_the_lexicon() noexcept {
+  char32_t chars[32] = {};
+  std::size_t count = 0;
+  for (const std::u32string_view list : {digit_chars, small_unit_chars, large_unit_chars}) {
+    for (const char32_t c : list) {
+      if (c >= 0xAC00 && c <= 0xD7A3 && count < std::size(chars)) {
+        chars[count++] = c;
+      }
+    }
+  }
+  if (count < std::size(chars)) {
+    chars[count++] = zero_word;
+  }
+  if (count * 3 != sino_syllables_utf8.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (decode_utf8(sino_syllables_utf8.data() + 3 * i, sino_syllables_utf8.data() + 3 * i + 3)
+            .value != chars[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(sino_syllables_match_the_lexicon());
+
+// The months whose numeral drops its last consonant before 월 (유월, 시월),
+// which the reader takes as one word with their counter.
+inline constexpr std::string_view month_words[] = {"유월", "시월"};
+static_assert(month_words[0].substr(0, 3) == six_before_month &&
+              month_words[1].substr(0, 3) == ten_before_month && month_words[0].substr(3) == "월" &&
+              month_words[1].substr(3) == "월");
+
+// The words a spoken number's own text is made of, from its first byte to
+// its end (not the particles after it), one entry for each sense: the Sino
+// syllables, the native words in all their forms, 영하, the sign words, 제,
+// 점, 분의, 와 and 과, 째, 유월 and 시월, 에 between a telephone number's
+// groups, the counters that have a class (a number with any other is none),
+// and the units' spoken names, each word of a name of several (킬로미터 퍼
+// 시간) on its own. A counter or a unit ends the number's text within its
+// word: the reader takes nothing after one but 째, which spoken_at keeps in
+// no number, and a unit's name begins where the counter it begins with
+// does, so it is a word of its own here. A sign, 영하, 제, 분의, 와, 점 as
+// a point and 에 between groups end no number: a numeral or the next group
+// follows them.
+struct number_word {
+  std::string_view text;
+  bool closes = false;      // a counter or a unit: no word of the number follows
+  bool needs_more = false;  // ends no number's text
+  bool unit = false;        // a measure's or a percent's spoken name, or a word of one
+
+  friend constexpr bool operator==(const number_word&, const number_word&) = default;
+};
+
+struct number_word_sink {
+  number_word* words = nullptr;  // null: only counted
+  std::size_t count = 0;
+
+  constexpr void add(std::string_view text, bool closes = false, bool needs_more = false,
+                     bool unit = false) noexcept {
+    while (!text.empty()) {
+      const std::size_t space = text.find(' ');
+      const std::string_view word = text.substr(0, space);
+      if (!word.empty()) {
+        if (words != nullptr) {
+          words[count] = number_word{word, closes, needs_more, unit};
+        }
+        ++count;
+      }
+      text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    }
+  }
+};
+
+constexpr void add_number_words(number_word_sink& sink) noexcept {
+  for (std::size_t i = 0; i < sino_syllables_utf8.size(); i += 3) {
+    sink.add(sino_syllables_utf8.substr(i, 3));
+  }
+  for (const native_one_forms& f : native_ones) {
+    for (const std::string_view w : {f.cardinal, f.attributive, f.ordinal_alone, f.ordinal_after_tens}) {
+      sink.add(w);
+    }
+  }
+  for (const native_ten_forms& f : native_tens) {
+    sink.add(f.cardinal);
+    sink.add(f.attributive);
+  }
+  for (const std::string_view w : old_ordinal_ones) {
+    sink.add(w);
+  }
+  for (const std::string_view w : {three_seo, four_neo, three_seok, four_neok,
+                                   and_after_consonant, ordinal_suffix}) {
+    sink.add(w);
+  }
+  for (const std::string_view w : {minus_word, plus_word, std::string_view("영하"), je_word,
+                                   fraction_word, and_after_vowel, point_word,
+                                   std::string_view("에")}) {
+    sink.add(w, false, true);
+  }
+  for (const std::string_view w : month_words) {
+    sink.add(w, true);
+  }
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    if (class_of(id_of_counter(i)) != nullptr) {
+      sink.add(counters[i].word, true);
+    }
+  }
+  for (const unit_entry& u : units) {
+    sink.add(u.spoken, true, false,
+             u.kind != unit_kind::currency && u.kind != unit_kind::temperature);
+    sink.add(u.spoken_before);
+  }
+}
+
+constexpr std::size_t count_number_words() noexcept {
+  number_word_sink sink;
+  add_number_words(sink);
+  return sink.count;
+}
+
+inline constexpr std::size_t number_word_count = count_number_words();
+
+// The three bytes of a word's first syllable, as one number: the key the
+// table is sorted and searched by.
+constexpr std::uint32_t first_syllable_key(std::string_view word) noexcept {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(word[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[2]));
+}
+
+inline constexpr std::size_t hangul_syllable_count = 11172;
+inline constexpr std::uint8_t no_number_word = 0xFF;
+
+// The words in the order of their first syllable's key, each sense once,
+// `size` of them; and for each Hangul syllable the first word that begins
+// with it, or no_number_word.
+struct number_word_table {
+  std::array<number_word, number_word_count> words{};
+  std::array<std::uint32_t, number_word_count> keys{};
+  std::size_t size = 0;
+  std::array<std::uint8_t, hangul_syllable_count> first_of{};
+};
+
+constexpr number_word_table make_number_word_table() noexcept {
+  std::array<number_word, number_word_count> all{};
+  number_word_sink sink{all.data()};
+  add_number_words(sink);
+  number_word_table table;
+  for (const number_word& w : all) {
+    bool known = false;
+    for (std::size_t i = 0; i < table.size; ++i) {
+      known = known || table.words[i] == w;
+    }
+    if (known) {
+      continue;
+    }
+    // Insertion by key.
+    std::size_t at = table.size;
+    while (at > 0 && table.keys[at - 1] > first_syllable_key(w.text)) {
+      table.words[at] = table.words[at - 1];
+      table.keys[at] = table.keys[at - 1];
+      --at;
+    }
+    table.words[at] = w;
+    table.keys[at] = first_syllable_key(w.text);
+    ++table.size;
+  }
+  for (std::uint8_t& first : table.first_of) {
+    first = no_number_word;
+  }
+  for (std::size_t i = table.size; i-- > 0;) {
+    const std::string_view w = table.words[i].text;
+    table.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
+        static_cast<std::uint8_t>(i);
+  }
+  return table;
+}
+
+inline constexpr number_word_table number_words = make_number_word_table();
+static_assert(number_words.size < no_number_word, "first_of holds an index in a byte");
+
+// Every word is Hangul syllables alone, in three bytes each: the reader of
+// a word of the text compares them syllable by syllable.
+constexpr bool number_words_are_syllables() noexcept {
+  for (std::size_t i = 0; i < number_words.size; ++i) {
+    const std::string_view w = number_words.words[i].text;
+    if (w.empty() || w.size() % 3 != 0) {
+      return false;
+    }
+    for (std::size_t k = 0; k < w.size(); k += 3) {
+      const decoded_char c = decode_utf8(w.data() + k, w.data() + w.size());
+      if (c.length != 3 || c.value < 0xAC00 || c.value > 0xD7A3) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(number_words_are_syllables());
 
 // find_number with the full look at every word start and no cheap one
 // before it: the reference that find_number's walk must equal, for the
