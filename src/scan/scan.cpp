@@ -62,12 +62,16 @@ const char* word_end_after(const char* p, const char* last) noexcept {
       return q;
     }
     // No particle begins with any other character: those that begin none
-    // are passed without comparing all of them.
+    // are passed without comparing any, and the rest are compared with the
+    // particles of their first syllable alone, in the order of `particles`.
     if (!particle_starts.has(c)) {
       return nullptr;
     }
+    const std::uint32_t key = three_bytes_at(q);
     bool matched = false;
-    for (const std::string_view particle : particles) {
+    for (std::size_t k = particles_by_start.first_of[c - 0xAC00];
+         k < std::size(particles) && particles_by_start.keys[k] == key; ++k) {
+      const std::string_view particle = particles[particles_by_start.order[k]];
       if (starts_with(q, last, particle)) {
         const char32_t after = character_at(q + particle.size(), last);
         // A particle ends the word, or another particle follows it.
@@ -296,7 +300,7 @@ class scanner {
             !homograph_counter(word.text)) {
           continue;
         }
-        if (holds_word_at(at, end, word.text)) {
+        if (holds_rest_at(at, end, word.text)) {
           const std::uint32_t bit = std::uint32_t{1} << (i + word.text.size() / 3);
           open |= word.closes ? 0 : bit;
           ends |= word.needs_more ? 0 : bit;
@@ -326,18 +330,19 @@ class scanner {
     if (x.end == following || !x.syllables_only) {
       return true;
     }
-    const bool this_word =
-        first && syllables == 1 && holds_word_at(w, end, "이") && !after_date_or_time(w);
+    const bool this_word = first && syllables == 1 && three_bytes_at(w) == syllable_key("이") &&
+                           !after_date_or_time(w);
     return may_hold_number(following, x.end, this_word ? place::after_this : place::later);
   }
 
-  // Whether the syllables at [at, end) begin with `word`'s, compared in
-  // line: the words are of one syllable to six.
-  static bool holds_word_at(const char* at, const char* end, std::string_view word) noexcept {
+  // Whether the syllables at [at, end) begin with `word`'s, whose first
+  // syllable they are known to begin with: the rest compared in line (the
+  // words are of one syllable to six).
+  static bool holds_rest_at(const char* at, const char* end, std::string_view word) noexcept {
     if (static_cast<std::size_t>(end - at) < word.size()) {
       return false;
     }
-    for (std::size_t i = 0; i < word.size(); ++i) {
+    for (std::size_t i = 3; i < word.size(); ++i) {
       if (at[i] != word[i]) {
         return false;
       }
@@ -494,12 +499,16 @@ class scanner {
     }
     const unit_entry* currency = nullptr;
     const char* q = p;
-    for (const unit_entry& u : units) {
-      // cppcheck-suppress useStlAlgorithm ; the first that matches, and the text after it
-      if (u.before && starts_with(q, last_, u.symbol)) {
-        currency = &u;
-        q += u.symbol.size();
-        break;
+    // No symbol written before digits begins with a byte that
+    // unit_first_bytes.before does not hold.
+    if (unit_first_bytes.before[static_cast<unsigned char>(*q)]) {
+      for (const unit_entry& u : units) {
+        // cppcheck-suppress useStlAlgorithm ; the first that matches, and the text after it
+        if (u.before && starts_with(q, last_, u.symbol)) {
+          currency = &u;
+          q += u.symbol.size();
+          break;
+        }
       }
     }
     const number_result r = parse_number_prefix(q, last_);
@@ -514,7 +523,10 @@ class scanner {
     part.spoken = false;
     part.unit = currency;
     // A unit after the digits: 5km, 50%, 25℃.
-    if (currency == nullptr && r.value.counter == no_counter) {
+    // No symbol written after digits begins with another byte than those
+    // unit_first_bytes.after holds.
+    if (currency == nullptr && r.value.counter == no_counter && r.ptr < last_ &&
+        unit_first_bytes.after[static_cast<unsigned char>(*r.ptr)]) {
       for (const unit_entry& u : units) {
         // cppcheck-suppress useStlAlgorithm ; the first that matches, and the text after it
         if (!u.before && starts_with(r.ptr, last_, u.symbol)) {
@@ -711,13 +723,17 @@ class scanner {
     const unit_entry* spoken_unit = nullptr;
     {
       const char* at = v.counter != no_counter ? q + v.counter_offset : skip_blanks(end, last_);
-      for (const unit_entry& u : units) {
-        if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature &&
-            starts_with(at, last_, u.spoken) &&
-            (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
-            (!is_word_character(character_at(at + u.spoken.size(), last_)) ||
-             word_end_after(at + u.spoken.size(), last_) != nullptr)) {
-          spoken_unit = &u;
+      // The spoken names are Hangul: none begins at a character that
+      // spoken_unit_starts does not hold.
+      if (spoken_unit_starts.has(character_at(at, last_))) {
+        for (const unit_entry& u : units) {
+          if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature &&
+              starts_with(at, last_, u.spoken) &&
+              (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
+              (!is_word_character(character_at(at + u.spoken.size(), last_)) ||
+               word_end_after(at + u.spoken.size(), last_) != nullptr)) {
+            spoken_unit = &u;
+          }
         }
       }
       if (spoken_unit != nullptr && (v.counter == no_counter ||

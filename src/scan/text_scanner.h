@@ -72,6 +72,51 @@ constexpr bool particles_are_syllables() noexcept {
 }
 static_assert(particles_are_syllables());
 
+// The particles in their order, grouped by first syllable: for each
+// Hangul syllable the indexes into `particles` of those that begin with it,
+// from first_particle_of[c] on while particle_keys says they begin with c.
+struct particle_index {
+  std::array<std::uint8_t, std::size(particles)> order{};
+  std::array<std::uint32_t, std::size(particles)> keys{};
+  std::array<std::uint8_t, 11172> first_of{};
+};
+
+constexpr std::uint32_t syllable_key(std::string_view word) noexcept {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(word[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[2]));
+}
+
+constexpr particle_index make_particle_index() noexcept {
+  particle_index index;
+  std::size_t n = 0;
+  // Stable insertion by key, so that particles of one first syllable keep
+  // their order in `particles`.
+  for (std::size_t i = 0; i < std::size(particles); ++i) {
+    const std::uint32_t key = syllable_key(particles[i]);
+    std::size_t at = n;
+    while (at > 0 && index.keys[at - 1] > key) {
+      index.order[at] = index.order[at - 1];
+      index.keys[at] = index.keys[at - 1];
+      --at;
+    }
+    index.order[at] = static_cast<std::uint8_t>(i);
+    index.keys[at] = key;
+    ++n;
+  }
+  for (std::uint8_t& first : index.first_of) {
+    first = 0xFF;
+  }
+  for (std::size_t k = n; k-- > 0;) {
+    const std::string_view w = particles[index.order[k]];
+    index.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
+        static_cast<std::uint8_t>(k);
+  }
+  return index;
+}
+
+inline constexpr particle_index particles_by_start = make_particle_index();
+
 // The syllables a spoken number may begin with: the Sino digits and
 // units, the native words' first syllables, and 제, 마이너스, 플러스, 영하,
 // 유월, 시월. A word that begins otherwise is passed over at once.
@@ -238,6 +283,49 @@ constexpr const counter_class* class_of(counter_id counter) noexcept {
   const std::uint8_t k = counter_class_index[counter - 1];
   return k < std::size(counter_classes) ? &counter_classes[k] : nullptr;
 }
+
+// The first bytes of the symbols written before digits (₩, $) and of those
+// written after them (km, %, ℃): a byte that begins none of a side is
+// passed without comparing the symbols.
+struct unit_byte_sets {
+  std::array<bool, 256> before{};
+  std::array<bool, 256> after{};
+};
+
+constexpr unit_byte_sets make_unit_first_bytes() noexcept {
+  unit_byte_sets sets;
+  for (const unit_entry& u : units) {
+    (u.before ? sets.before : sets.after)[static_cast<unsigned char>(u.symbol[0])] = true;
+  }
+  return sets;
+}
+
+inline constexpr unit_byte_sets unit_first_bytes = make_unit_first_bytes();
+
+// The first syllables of the spoken names of measures and percents, which
+// are Hangul syllables alone.
+constexpr syllable_set make_spoken_unit_starts() noexcept {
+  syllable_set set;
+  for (const unit_entry& u : units) {
+    if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature) {
+      set.add_syllables(u.spoken, true);
+    }
+  }
+  return set;
+}
+
+inline constexpr syllable_set spoken_unit_starts = make_spoken_unit_starts();
+
+constexpr bool spoken_units_begin_with_syllables() noexcept {
+  for (const unit_entry& u : units) {
+    if (u.spoken.size() < 3 || decode_utf8(u.spoken.data(), u.spoken.data() + u.spoken.size()).value < 0xAC00 ||
+        decode_utf8(u.spoken.data(), u.spoken.data() + u.spoken.size()).value > 0xD7A3) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(spoken_units_begin_with_syllables());
 
 // The syllables of the Sino numerals in UTF-8, as the lexicon's tables of
 // code points list them (the digits with 공, the small units, the large
