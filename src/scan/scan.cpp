@@ -140,14 +140,17 @@ class scanner {
       // rest. Within a word nothing is tried, so the syllables after its
       // first are passed over at once.
       if (last_ - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
+        const char* resume = p + 3;
         if (!in_word) {
-          const decoded_char c{code_point_of_three_bytes(three_bytes_at(p)), 3, false};
-          if (may_start_number(p, c) && word_may_hold_number(p) && try_at(p, c.value, out)) {
+          const char32_t c = code_point_of_three_bytes(three_bytes_at(p));
+          const first_look look = look_at_word(p, c);
+          if (look.candidate && try_at(p, c, out)) {
             return true;
           }
+          resume = look.resume;
         }
         in_word = true;
-        p += 3;
+        p = resume;
         while (last_ - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
           p += 3;
         }
@@ -227,6 +230,72 @@ class scanner {
       q += d.length;
     }
     return true;
+  }
+
+  struct first_look {
+    bool candidate;      // for try_at
+    const char* resume;  // where the walk goes on without one: in the word, or at its end
+  };
+
+  // The character at q, a Hangul syllable by its three bytes alone.
+  char32_t character_at_fast(const char* q) const noexcept {
+    return last_ - q >= 3 && is_hangul_syllable_utf8(three_bytes_at(q))
+               ? code_point_of_three_bytes(three_bytes_at(q))
+               : character_at(q, last_);
+  }
+
+  // may_start_number and word_may_hold_number at a word that begins with
+  // the Hangul syllable c at p, the word passed over once for both: the
+  // same looks as may_start_number's, in its order.
+  first_look look_at_word(const char* p, char32_t c) const noexcept {
+    if (!number_starts.has(c)) {
+      return {false, p + 3};
+    }
+    const char32_t second = character_at_fast(p + 3);
+    bool one_word = false;
+    switch (c) {
+      case U'시':
+      case U'유':
+        one_word = second == U'월';
+        break;
+      case U'마':
+        one_word = second == U'이' || second == U'흔';
+        break;
+      case U'플':
+        one_word = second == U'러';
+        break;
+      case U'제':
+        one_word = is_digit_character(second) || number_starts.has(second);
+        break;
+      default:
+        if (is_word_character(second) && second >= 0xAC00 && !number_continuations.has(second)) {
+          return {false, p + 3};
+        }
+        return look_at_alphabet(p);
+    }
+    return {one_word && word_may_hold_number(p), p + 3};
+  }
+
+  // may_start_number's look at every syllable of the word at p (the first
+  // in number_starts), then word_may_hold_number's.
+  first_look look_at_alphabet(const char* p) const noexcept {
+    word_span w{p + 3, true};
+    while (w.end < last_) {
+      if (last_ - w.end >= 3 && is_hangul_syllable_utf8(three_bytes_at(w.end))) {
+        if (!number_alphabet.has(code_point_of_three_bytes(three_bytes_at(w.end)))) {
+          return {false, w.end + 3};
+        }
+        w.end += 3;
+        continue;
+      }
+      const decoded_char d = decode_utf8(w.end, last_);
+      if (!is_word_character(d.value)) {
+        break;
+      }
+      w.syllables_only = false;
+      w.end += d.length;
+    }
+    return {!w.syllables_only || may_hold_number(p, w.end, place::first), w.end};
   }
 
   // The looks the fast walk adds to may_start_number's at a word that
