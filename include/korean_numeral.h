@@ -181,7 +181,6 @@ enum class numeral_errc : std::uint8_t {
   misplaced_fraction,       // 삼분의, 1/: a fraction without its numerator
   zero_denominator,         // 영분의 일, 1/0
   misplaced_sign,           // 마이너스, 플러스: a sign without a number after it
-  not_whole,                // kept for callers' tables; no reading gives it yet
 };
 
 // A short English phrase for `error`, such as "a digit cannot follow a

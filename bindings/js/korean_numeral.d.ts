@@ -36,7 +36,7 @@ export type Reason =
   | 'misplaced_separator' | 'incomplete' | 'too_large' | 'misplaced_native'
   | 'cardinal_before_counter' | 'counter_takes_sino' | 'counter_takes_native' | 'first_ordinal'
   | 'needs_counter' | 'misplaced_point' | 'too_many_digits' | 'misplaced_fraction'
-  | 'zero_denominator' | 'misplaced_sign' | 'not_whole';
+  | 'zero_denominator' | 'misplaced_sign';
 
 /** A text that is no number: where the reading stopped, and why. */
 export class NumeralError extends Error {

@@ -67,7 +67,7 @@ const reasonNames = [
   'misplaced_separator', 'incomplete', 'too_large', 'misplaced_native',
   'cardinal_before_counter', 'counter_takes_sino', 'counter_takes_native', 'first_ordinal',
   'needs_counter', 'misplaced_point', 'too_many_digits', 'misplaced_fraction',
-  'zero_denominator', 'misplaced_sign', 'not_whole',
+  'zero_denominator', 'misplaced_sign',
 ];
 // The library's styles, then the digits (format_number_digits).
 const styleNumbers = new Map(['hangul', 'spaced', 'mixed', 'financial', 'native', 'ordinal',

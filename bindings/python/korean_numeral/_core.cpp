@@ -35,7 +35,7 @@ PyObject* int_zero = nullptr;
 PyObject* int_one = nullptr;
 
 // By numeral_errc: the names NumeralError.reason gives.
-constexpr std::array<const char*, 24> reason_names = {
+constexpr std::array<const char*, 23> reason_names = {
     "ok",
     "empty",
     "unexpected_character",
@@ -59,9 +59,8 @@ constexpr std::array<const char*, 24> reason_names = {
     "misplaced_fraction",
     "zero_denominator",
     "misplaced_sign",
-    "not_whole",
 };
-static_assert(static_cast<std::size_t>(kn::numeral_errc::not_whole) + 1 == reason_names.size(),
+static_assert(static_cast<std::size_t>(kn::numeral_errc::misplaced_sign) + 1 == reason_names.size(),
               "a name for each error");
 
 // ---------------------------------------------------------------------------
