@@ -270,6 +270,10 @@ KOREAN_NUMERAL_API counter_id find_counter(std::string_view word) noexcept;
 // an id out of range.
 KOREAN_NUMERAL_API std::string_view counter_word(counter_id counter) noexcept;
 KOREAN_NUMERAL_API numeral_system counter_system(counter_id counter) noexcept;
+// Whether the counter stands only after the prefix 제 (제일 과, 제3조):
+// format_number writes it with ordinal_form::je alone; false for an id out
+// of range.
+KOREAN_NUMERAL_API bool counter_after_je(counter_id counter) noexcept;
 
 // The most digits after a decimal point that a number holds.
 inline constexpr std::size_t max_fraction_digits = 40;
