@@ -179,8 +179,9 @@ struct str_storage {
 
   // The most bytes the UTF-8 of `count` of its code points takes.
   [[nodiscard]] std::size_t utf8_room(std::size_t count) const noexcept {
-    return kind == PyUnicode_1BYTE_KIND ? 2 * count : kind == PyUnicode_2BYTE_KIND ? 3 * count
-                                                                                   : 4 * count;
+    return kind == PyUnicode_1BYTE_KIND   ? 2 * count
+           : kind == PyUnicode_2BYTE_KIND ? 3 * count
+                                          : 4 * count;
   }
 
   // Writes its code points [from, to) in UTF-8 at `out`, which has room
@@ -621,17 +622,16 @@ bool is_missing(PyObject* item) {
   return item == Py_None || (PyFloat_Check(item) && std::isnan(PyFloat_AS_DOUBLE(item)));
 }
 
-// The items of a batch, as a tuple: any iterable but a str or bytes, which
-// would be taken one character or byte at a time. A tuple holds its items
-// while the batch converts, however another thread changes a list it came
-// from.
+// The items of a batch: a list or tuple itself, any other iterable but a
+// str or bytes (which would be taken one character or byte at a time)
+// as a new list.
 PyObject* items_of(const char* function, PyObject* iterable) {
   if (PyUnicode_Check(iterable) || PyBytes_Check(iterable) || PyByteArray_Check(iterable)) {
     PyErr_Format(PyExc_TypeError, "%s() takes an iterable of items, not a single %.100s", function,
                  Py_TYPE(iterable)->tp_name);
     return nullptr;
   }
-  return PySequence_Tuple(iterable);
+  return PySequence_Fast(iterable, "an iterable of items");
 }
 
 // How many items a batch converts at a time without the GIL: enough that
@@ -642,36 +642,74 @@ constexpr Py_ssize_t chunk_items = 8192;
 // chunk's rewritten texts are held at once.
 constexpr std::size_t chunk_chars = std::size_t{1} << 20;
 
-// An item of a batch of texts, taken with the GIL held.
+// An item of a batch of texts, taken and held with the GIL held.
 struct batch_text {
+  PyObject* object;
   enum : std::uint8_t { text, missing, other } what;
   str_storage storage;  // a text's, read without the GIL
 };
 
-// Takes the next chunk of a batch's items, from `item` on (`count` of them
-// left), into `texts`: only each str's storage, in one pass, the batch's
-// tuple holding the strs. Gives how many it took, at least one.
-Py_ssize_t take_texts(PyObject* const* item, Py_ssize_t count, batch_text* texts) {
-  std::size_t chars = 0;
-  Py_ssize_t n = 0;
-  for (; n < count && n < chunk_items && chars < chunk_chars; ++n) {
-    PyObject* const x = item[n];
-    batch_text& t = texts[n];
-    if (PyUnicode_Check(x)) {
-      t.what = batch_text::text;
-      t.storage = str_storage::of(x);
-      chars += t.storage.length;
-    } else {
-      t.what = is_missing(x) ? batch_text::missing : batch_text::other;
+// The items of one chunk of a batch, held while they are converted:
+// another thread may change the list they came from meanwhile. Let go
+// with the GIL held.
+class chunk_of_texts {
+ public:
+  explicit chunk_of_texts(batch_text* texts) noexcept : texts_(texts) {}
+  chunk_of_texts(const chunk_of_texts&) = delete;
+  chunk_of_texts& operator=(const chunk_of_texts&) = delete;
+  ~chunk_of_texts() {
+    for (Py_ssize_t i = 0; i < size_; ++i) {
+      Py_DECREF(texts_[i].object);
     }
   }
-  return n;
-}
+
+  // Takes the items of the batch `items` (a list or tuple that held
+  // `count` items) from `first` on, at most chunk_items of them and
+  // chunk_chars of characters past the first, in one pass: each item held,
+  // a str's storage noted. False, with RuntimeError set, where the list
+  // has changed its size since.
+  bool take(PyObject* items, Py_ssize_t count, Py_ssize_t first) {
+    if (PySequence_Fast_GET_SIZE(items) != count) {
+      PyErr_SetString(PyExc_RuntimeError, "the batch changed size while it was converted");
+      return false;
+    }
+    PyObject* const* const item = PySequence_Fast_ITEMS(items) + first;
+    const Py_ssize_t left = count - first;
+    std::size_t chars = 0;
+    for (; size_ < left && size_ < chunk_items && chars < chunk_chars; ++size_) {
+      batch_text& t = texts_[size_];
+      t.object = Py_NewRef(item[size_]);
+      if (PyUnicode_Check(t.object)) {
+        t.what = batch_text::text;
+        t.storage = str_storage::of(t.object);
+        chars += t.storage.length;
+      } else {
+        t.what = is_missing(t.object) ? batch_text::missing : batch_text::other;
+      }
+    }
+    return true;
+  }
+
+  [[nodiscard]] Py_ssize_t size() const noexcept { return size_; }
+  const batch_text& operator[](Py_ssize_t i) const noexcept { return texts_[i]; }
+
+ private:
+  batch_text* texts_;
+  Py_ssize_t size_ = 0;
+};
 
 void raise_not_str_item(const char* function, PyObject* x, Py_ssize_t index) {
   PyErr_Format(PyExc_TypeError, "%s() takes str items, not %.100s (item %zd)", function,
                Py_TYPE(x)->tp_name, index);
 }
+
+// A reading of a batch, kept small for the pass that builds the values
+// with the GIL held: a whole number that is not negative is its value
+// alone; any other reading is in full in the chunk's readings.
+struct batch_reading {
+  std::uint64_t whole;
+  enum : std::uint8_t { small_whole, in_full } what;
+};
 
 PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nargs,
                      PyObject* kwnames) {
@@ -686,16 +724,17 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
   if (items == nullptr) {
     return nullptr;
   }
-  const Py_ssize_t count = PyTuple_GET_SIZE(items);
-  PyObject** const item = PySequence_Fast_ITEMS(items);
+  const Py_ssize_t count = PySequence_Fast_GET_SIZE(items);
   PyObject* values = PyList_New(count);
   const std::size_t chunk = static_cast<std::size_t>(count < chunk_items ? count : chunk_items);
   auto* const texts = static_cast<batch_text*>(PyMem_RawMalloc(chunk * sizeof(batch_text) + 1));
+  auto* const readings =
+      static_cast<batch_reading*>(PyMem_RawMalloc(chunk * sizeof(batch_reading) + 1));
   auto* const results =
       static_cast<kn::number_result*>(PyMem_RawMalloc(chunk * sizeof(kn::number_result) + 1));
   byte_buffer scratch;
   bool refused = false;  // an item that is no number, with errors='ignore'
-  if (values == nullptr || texts == nullptr || results == nullptr) {
+  if (values == nullptr || texts == nullptr || readings == nullptr || results == nullptr) {
     if (values != nullptr) {
       PyErr_NoMemory();
     }
@@ -703,11 +742,16 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
   }
   Py_ssize_t n = 0;
   for (Py_ssize_t first = 0; values != nullptr && !refused && first < count; first += n) {
-    n = take_texts(item + first, count - first, texts);
+    chunk_of_texts taken(texts);
+    if (!taken.take(items, count, first)) {
+      Py_CLEAR(values);
+      break;
+    }
+    n = taken.size();
     if (mode == errors_mode::raise) {
       for (Py_ssize_t i = 0; i < n; ++i) {
-        if (texts[i].what == batch_text::other) {
-          raise_not_str_item("parse_many", item[first + i], first + i);
+        if (taken[i].what == batch_text::other) {
+          raise_not_str_item("parse_many", taken[i].object, first + i);
           Py_CLEAR(values);
           break;
         }
@@ -721,9 +765,16 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
     PyThreadState* const unlocked = PyEval_SaveThread();
     for (Py_ssize_t i = 0; encoded && i < n; ++i) {
       std::string_view utf8;
-      if (texts[i].what == batch_text::text &&
-          (encoded = texts[i].storage.utf8(surrogates::replaced, scratch, utf8))) {
-        results[i] = kn::parse_number_utf8(utf8);
+      if (taken[i].what == batch_text::text &&
+          (encoded = taken[i].storage.utf8(surrogates::replaced, scratch, utf8))) {
+        const kn::number_result r = kn::parse_number_utf8(utf8);
+        if (r && r.value.kind == kn::number_kind::whole && !r.value.negative &&
+            r.value.whole.high() == 0) {
+          readings[i] = {r.value.whole.low(), batch_reading::small_whole};
+        } else {
+          readings[i].what = batch_reading::in_full;
+          results[i] = r;
+        }
       }
     }
     PyEval_RestoreThread(unlocked);
@@ -734,17 +785,15 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
     }
     for (Py_ssize_t i = 0; i < n; ++i) {
       PyObject* value = Py_None;
-      if (texts[i].what == batch_text::text) {
-        if (results[i]) {
+      if (taken[i].what == batch_text::text) {
+        if (readings[i].what == batch_reading::small_whole) {
+          value = PyLong_FromUnsignedLongLong(readings[i].whole);
+        } else if (results[i]) {
           value = value_of(results[i].value);
-          if (value == nullptr) {
-            Py_CLEAR(values);
-            break;
-          }
         } else if (mode == errors_mode::raise) {
           PyObject* const index = PyLong_FromSsize_t(first + i);
           if (index != nullptr) {
-            raise_numeral_error(item[first + i], results[i], 0, index);
+            raise_numeral_error(taken[i].object, results[i], 0, index);
             Py_DECREF(index);
           }
           Py_CLEAR(values);
@@ -755,7 +804,11 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
         } else {
           Py_INCREF(value);
         }
-      } else if (texts[i].what == batch_text::other && mode == errors_mode::ignore) {
+        if (value == nullptr) {
+          Py_CLEAR(values);
+          break;
+        }
+      } else if (taken[i].what == batch_text::other && mode == errors_mode::ignore) {
         refused = true;
         break;
       } else {
@@ -765,6 +818,7 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
     }
   }
   PyMem_RawFree(texts);
+  PyMem_RawFree(readings);
   PyMem_RawFree(results);
   if (refused) {
     // As pandas' to_numeric: the input as it was.
@@ -777,8 +831,7 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
 // ---------------------------------------------------------------------------
 // Numbers in running text.
 
-using rewrite_function = std::to_chars_result (*)(const char*, const char*, char*,
-                                                  char*) noexcept;
+using rewrite_function = std::to_chars_result (*)(const char*, const char*, char*, char*) noexcept;
 
 // The str of a rewritten text: `text` itself where nothing changed (a str
 // subclass's characters as a str), else the UTF-8 [first, last), whose
@@ -801,8 +854,8 @@ PyObject* rewrite_one(const char* function, PyObject* text, rewrite_function rew
     return nullptr;
   }
   const char* const end = rewrite(utf8.begin(), utf8.end(), out.data(), out.data() + room).ptr;
-  const bool unchanged = std::string_view(out.data(), static_cast<std::size_t>(end - out.data())) ==
-                         utf8.view();
+  const bool unchanged =
+      std::string_view(out.data(), static_cast<std::size_t>(end - out.data())) == utf8.view();
   return rewritten_str(text, unchanged, out.data(), end);
 }
 
@@ -826,15 +879,14 @@ PyObject* rewrite_many(const char* function, PyObject* iterable, rewrite_functio
   if (items == nullptr) {
     return nullptr;
   }
-  const Py_ssize_t count = PyTuple_GET_SIZE(items);
-  PyObject** const item = PySequence_Fast_ITEMS(items);
+  const Py_ssize_t count = PySequence_Fast_GET_SIZE(items);
   PyObject* texts = PyList_New(count);
   const std::size_t chunk = static_cast<std::size_t>(count < chunk_items ? count : chunk_items);
-  auto* const taken = static_cast<batch_text*>(PyMem_RawMalloc(chunk * sizeof(batch_text) + 1));
+  auto* const held = static_cast<batch_text*>(PyMem_RawMalloc(chunk * sizeof(batch_text) + 1));
   auto* const ends = static_cast<rewritten*>(PyMem_RawMalloc(chunk * sizeof(rewritten) + 1));
   byte_buffer scratch;
   byte_buffer out;
-  if (texts == nullptr || taken == nullptr || ends == nullptr) {
+  if (texts == nullptr || held == nullptr || ends == nullptr) {
     if (texts != nullptr) {
       PyErr_NoMemory();
     }
@@ -842,10 +894,15 @@ PyObject* rewrite_many(const char* function, PyObject* iterable, rewrite_functio
   }
   Py_ssize_t n = 0;
   for (Py_ssize_t first = 0; texts != nullptr && first < count; first += n) {
-    n = take_texts(item + first, count - first, taken);
+    chunk_of_texts taken(held);
+    if (!taken.take(items, count, first)) {
+      Py_CLEAR(texts);
+      break;
+    }
+    n = taken.size();
     for (Py_ssize_t i = 0; i < n; ++i) {
       if (taken[i].what == batch_text::other) {
-        raise_not_str_item(function, item[first + i], first + i);
+        raise_not_str_item(function, taken[i].object, first + i);
         Py_CLEAR(texts);
         break;
       }
@@ -882,11 +939,10 @@ PyObject* rewrite_many(const char* function, PyObject* iterable, rewrite_functio
     }
     std::size_t begin = 0;
     for (Py_ssize_t i = 0; i < n; ++i) {
-      PyObject* const text =
-          taken[i].what == batch_text::missing
-              ? Py_NewRef(Py_None)
-              : rewritten_str(item[first + i], ends[i].unchanged, out.data() + begin,
-                              out.data() + ends[i].end);
+      PyObject* const text = taken[i].what == batch_text::missing
+                                 ? Py_NewRef(Py_None)
+                                 : rewritten_str(taken[i].object, ends[i].unchanged,
+                                                 out.data() + begin, out.data() + ends[i].end);
       if (text == nullptr) {
         Py_CLEAR(texts);
         break;
@@ -895,7 +951,7 @@ PyObject* rewrite_many(const char* function, PyObject* iterable, rewrite_functio
       begin = ends[i].end;
     }
   }
-  PyMem_RawFree(taken);
+  PyMem_RawFree(held);
   PyMem_RawFree(ends);
   Py_DECREF(items);
   return texts;
@@ -911,8 +967,8 @@ PyObject* to_spoken_many(PyObject* /*module*/, PyObject* texts) {
 
 // By found_kind: the names FoundNumber.kind gives, and their strs.
 constexpr std::array<const char*, 10> kind_names = {
-    "cardinal", "ordinal", "decimal", "fraction", "date",
-    "time",     "digit_string", "money", "measure", "quantity",
+    "cardinal", "ordinal",      "decimal", "fraction", "date",
+    "time",     "digit_string", "money",   "measure",  "quantity",
 };
 static_assert(static_cast<std::size_t>(kn::found_kind::quantity) + 1 == kind_names.size(),
               "a name for each kind");
@@ -923,8 +979,7 @@ PyTypeObject* finder_type = nullptr;    // the iterator find() gives
 
 // find()'s iterator: the text, its UTF-8, and where the next search starts.
 struct finder {
-  PyObject_HEAD
-  PyObject* text;
+  PyObject_HEAD PyObject* text;
   char* owned;  // the UTF-8 where it is a copy, else null (an ASCII str's own)
   const char* first;
   const char* last;
@@ -959,9 +1014,8 @@ PyObject* digits_of(const char* first, const char* last, bool spoken) {
     bytes.set_end(bytes.data() + size);
   }
   char* const digits = bytes.data();
-  const char* const end = std::remove_if(digits, bytes.end(), [](char c) {
-    return c < '0' || c > '9';
-  });
+  const char* const end =
+      std::remove_if(digits, bytes.end(), [](char c) { return c < '0' || c > '9'; });
   return PyUnicode_FromStringAndSize(digits, end - digits);
 }
 
@@ -982,14 +1036,10 @@ PyObject* found_of(finder& self, const kn::found_number& f) {
   if (value != nullptr && text != nullptr && start != nullptr && end != nullptr &&
       unit != nullptr) {
     PyObject* const args[] = {
-        value,
-        kind_strs[static_cast<std::size_t>(f.kind)],
-        text,
-        start,
-        end,
-        f.value.counter != kn::no_counter ? counter_words[f.value.counter] : Py_None,
-        unit,
-        f.spoken ? Py_True : Py_False,
+        value, kind_strs[static_cast<std::size_t>(f.kind)],
+        text,  start,
+        end,   f.value.counter != kn::no_counter ? counter_words[f.value.counter] : Py_None,
+        unit,  f.spoken ? Py_True : Py_False,
     };
     found = PyObject_Vectorcall(found_number_type, args, std::size(args), nullptr);
   }
@@ -1492,7 +1542,13 @@ PyObject* format_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t na
       !take_writing("format_many", slots[1], slots[2], slots[3], slots[4], w)) {
     return nullptr;
   }
-  PyObject* const items = items_of("format_many", slots[0]);
+  // A tuple of the values: converting one may run Python code (a Decimal
+  // subclass's as_tuple), and another thread change a list meanwhile.
+  PyObject* items = items_of("format_many", slots[0]);
+  if (items == nullptr) {
+    return nullptr;
+  }
+  Py_SETREF(items, PySequence_Tuple(items));
   if (items == nullptr) {
     return nullptr;
   }
@@ -1751,9 +1807,9 @@ bool take_types() {
     }
   }
   if (numeral_error_type == nullptr || reading_type == nullptr || found_number_type == nullptr ||
-      finder_type == nullptr || decimal_type == nullptr ||
-      fraction_type == nullptr || native_name == nullptr || sino_name == nullptr ||
-      jjae_name == nullptr || je_name == nullptr || int_zero == nullptr || int_one == nullptr) {
+      finder_type == nullptr || decimal_type == nullptr || fraction_type == nullptr ||
+      native_name == nullptr || sino_name == nullptr || jjae_name == nullptr ||
+      je_name == nullptr || int_zero == nullptr || int_one == nullptr) {
     return false;
   }
   const std::size_t count = kn::counter_count();
