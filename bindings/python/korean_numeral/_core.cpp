@@ -1491,10 +1491,23 @@ std::to_chars_result write_number(char* out, const kn::numeral_value& v, const w
                   : kn::format_number(out, out + kn::max_number_bytes, v, w.style);
 }
 
-// The str of what write_number wrote, or the error it gave, for `x`.
-PyObject* str_of(const char* function, PyObject* x, const char* out, std::to_chars_result r) {
+// The str of what write_number wrote of `v`, or the error it gave, for `x`.
+PyObject* str_of(const char* function, PyObject* x, const kn::numeral_value& v, const char* out,
+                 std::to_chars_result r) {
   if (r.ec != std::errc{}) {
-    PyErr_Format(PyExc_ValueError, "%s() cannot write %R so", function, x);
+    if (kn::counter_after_je(v.counter) && v.ordinal != kn::ordinal_form::je) {
+      const std::string_view word = kn::counter_word(v.counter);
+      PyObject* const name =
+          PyUnicode_DecodeUTF8(word.data(), static_cast<Py_ssize_t>(word.size()), nullptr);
+      if (name != nullptr) {
+        PyErr_Format(PyExc_ValueError,
+                     "%s() cannot write %R with %U: it stands only after %s (ordinal='je')",
+                     function, x, name, "제");
+        Py_DECREF(name);
+      }
+    } else {
+      PyErr_Format(PyExc_ValueError, "%s() cannot write %R so", function, x);
+    }
     return nullptr;
   }
   return PyUnicode_DecodeUTF8(out, r.ptr - out, nullptr);
@@ -1513,7 +1526,7 @@ PyObject* format(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nargs, 
     return nullptr;
   }
   char out[kn::max_number_bytes];
-  return str_of("format", slots[0], out, write_number(out, v, w));
+  return str_of("format", slots[0], v, out, write_number(out, v, w));
 }
 
 // Adds to the exception being raised a note of the batch's item it is for.
@@ -1597,7 +1610,7 @@ PyObject* format_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t na
       if (missing[i]) {
         Py_INCREF(text);
       } else {
-        text = str_of("format_many", item[first + i],
+        text = str_of("format_many", item[first + i], numbers[i],
                       bytes + static_cast<std::size_t>(i) * kn::max_number_bytes, ends[i]);
         if (text == nullptr) {
           note_item(first + i);
