@@ -117,7 +117,12 @@ export function format(value: bigint | number | string | DecimalValue | Fraction
                        options?: FormatOptions): string;
 
 /** The counters the library knows, each sense with the system it takes. */
-export const counters: readonly { readonly word: string; readonly system: NumeralSystem }[];
+export const counters: readonly {
+  readonly word: string;
+  readonly system: NumeralSystem;
+  /** Stands only after 제 (제일 과): format asks for ordinal: 'je' with it. */
+  readonly afterJe: boolean;
+}[];
 
 /** What a number found in text is. */
 export type FoundKind =

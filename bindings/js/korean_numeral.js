@@ -114,12 +114,13 @@ function output(length) {
 
 const descriptions = reasonNames.map((_, error) => output(wasm.kn_describe(error)));
 
-// The counters the library knows, each sense with the system it takes, by
-// their number there less one.
+// The counters the library knows, each sense with the system it takes and
+// whether it stands only after 제 (제일 과), by their number there less one.
 export const counters = Object.freeze(
   Array.from({ length: wasm.kn_counter_count() }, (_, i) => Object.freeze({
     word: output(wasm.kn_counter_word(i + 1)),
     system: systems[wasm.kn_counter_system(i + 1)],
+    afterJe: wasm.kn_counter_after_je(i + 1) === 1,
   })));
 
 // Copies `text` into the module; its length in units.
@@ -436,6 +437,10 @@ export function format(value, options = undefined) {
     style = styleOf(options);
     counter = counterOf(options);
     ordinal = ordinalOf(options);
+    if (counter !== 0 && counters[counter - 1].afterJe && ordinals[ordinal] !== 'je') {
+      throw new RangeError(`format: ${counters[counter - 1].word} stands only after 제 ` +
+                           "(ordinal: 'je')");
+    }
   }
   if (typeof value === 'number') {
     if (!Number.isSafeInteger(value)) {

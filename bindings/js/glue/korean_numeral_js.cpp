@@ -360,6 +360,10 @@ KN_EXPORT(kn_counter_system) std::uint32_t kn_counter_system(std::uint32_t count
   return static_cast<std::uint32_t>(kn::counter_system(static_cast<kn::counter_id>(counter)));
 }
 
+KN_EXPORT(kn_counter_after_je) std::uint32_t kn_counter_after_je(std::uint32_t counter) {
+  return kn::counter_after_je(static_cast<kn::counter_id>(counter)) ? 1 : 0;
+}
+
 namespace {
 
 // How far kn_find_next has gone in the text kn_find took: in bytes, and
