@@ -220,6 +220,7 @@ TO_ROWS = [
     ("a counter for bare numbers", ["--to", "--counter=명", "3", "1,000", "3개", "제3장", "1째"],
      "세 명\n천 명\n세 개\n제삼 장\n첫째\n", [], 0),
     ("a word's first sense", ["--to", "--counter=분", "3"], "삼 분\n", [], 0),
+    ("a counter only after 제", ["--to", "--counter=과", "2", "제3과"], "제이 과\n제삼 과\n", [], 0),
     ("a counter in a style", ["--to=native", "--counter=개", "123"], "백스물세 개\n", [], 0),
     ("-n: spoken without the counter", ["--to", "-n", "3개", "제3장", "12"], "삼\n삼\n십이\n", [],
      0),

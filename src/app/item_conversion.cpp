@@ -58,7 +58,8 @@ std::size_t size_of(std::to_chars_result written, const char* out) {
 }
 
 // The value as it is to be written: without its counter and ordinal for
-// -n, and for the counter of --counter where it has neither.
+// -n, and for the counter of --counter where it has neither (with 제 for
+// the counters that stand only after it: 제이 과).
 numeral_value as_written(const settings& s, numeral_value value) {
   if (s.number_only) {
     value.counter = no_counter;
@@ -67,6 +68,9 @@ numeral_value as_written(const settings& s, numeral_value value) {
     value.ordinal = ordinal_form::none;
   } else if (value.counter == no_counter && value.ordinal == ordinal_form::none) {
     value.counter = s.counter;
+    if (counter_after_je(s.counter)) {
+      value.ordinal = ordinal_form::je;
+    }
   }
   return value;
 }
