@@ -19,6 +19,7 @@
 #include "parse/read_whole.h"
 #include "scan/text_scanner.h"
 #include "scan/units.h"
+#include "utf8/byte_loads.h"
 #include "utf8/hangul_syllable_utf8.h"
 #include "utf8/utf8_decoder.h"
 #include "utf8/utf8_encoder.h"
@@ -116,6 +117,18 @@ class scanner {
  public:
   scanner(const char* first, const char* last) noexcept : first_(first), last_(last) {}
 
+  // The Hangul syllable at p, or 0 where none is: by its three bytes alone
+  // (is_hangul_syllable_utf8 holds exactly for their UTF-8 forms), loaded
+  // as four at once where a fourth byte follows.
+  char32_t syllable_at(const char* p) const noexcept {
+    const std::ptrdiff_t left = last_ - p;
+    if (left < 3) {
+      return 0;
+    }
+    const std::uint32_t v = left >= 4 ? leading_three_bytes(p) : three_bytes_at(p);
+    return is_hangul_syllable_utf8(v) ? code_point_of_three_bytes(v) : 0;
+  }
+
   // The next number at or after `from`: each word start that
   // may_start_number lets through is tried.
   bool next(const char* from, text_part& out) const noexcept {
@@ -131,18 +144,16 @@ class scanner {
             try_at(p, b, out)) {
           return true;
         }
-        in_word = is_word_character(b);
+        in_word = ascii_word_characters[b];
         ++p;
         continue;
       }
-      // A Hangul syllable by its three bytes alone (is_hangul_syllable_utf8
-      // holds exactly for their UTF-8 forms), the general decoder for the
-      // rest. Within a word nothing is tried, so the syllables after its
-      // first are passed over at once.
-      if (last_ - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
+      // A Hangul syllable by syllable_at, the general decoder for the rest.
+      // Within a word nothing is tried, so the syllables after its first
+      // are passed over at once.
+      if (const char32_t c = syllable_at(p); c != 0) {
         const char* resume = p + 3;
         if (!in_word) {
-          const char32_t c = code_point_of_three_bytes(three_bytes_at(p));
           const first_look look = look_at_word(p, c);
           if (look.candidate && try_at(p, c, out)) {
             return true;
@@ -151,7 +162,7 @@ class scanner {
         }
         in_word = true;
         p = resume;
-        while (last_ - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
+        while (syllable_at(p) != 0) {
           p += 3;
         }
         continue;
@@ -239,9 +250,8 @@ class scanner {
 
   // The character at q, a Hangul syllable by its three bytes alone.
   char32_t character_at_fast(const char* q) const noexcept {
-    return last_ - q >= 3 && is_hangul_syllable_utf8(three_bytes_at(q))
-               ? code_point_of_three_bytes(three_bytes_at(q))
-               : character_at(q, last_);
+    const char32_t c = syllable_at(q);
+    return c != 0 ? c : character_at(q, last_);
   }
 
   // may_start_number and word_may_hold_number at a word that begins with
@@ -281,8 +291,8 @@ class scanner {
   first_look look_at_alphabet(const char* p) const noexcept {
     word_span w{p + 3, true};
     while (w.end < last_) {
-      if (last_ - w.end >= 3 && is_hangul_syllable_utf8(three_bytes_at(w.end))) {
-        if (!number_alphabet.has(code_point_of_three_bytes(three_bytes_at(w.end)))) {
+      if (const char32_t c = syllable_at(w.end); c != 0) {
+        if (!number_alphabet.has(c)) {
           return {false, w.end + 3};
         }
         w.end += 3;
@@ -314,7 +324,7 @@ class scanner {
   word_span word_at(const char* p) const noexcept {
     word_span w{p, true};
     while (w.end < last_) {
-      if (last_ - w.end >= 3 && is_hangul_syllable_utf8(three_bytes_at(w.end))) {
+      if (syllable_at(w.end) != 0) {
         w.end += 3;
         continue;
       }

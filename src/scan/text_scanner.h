@@ -35,6 +35,17 @@ constexpr bool is_word_character(char32_t c) noexcept {
          (c >= 0xFF41 && c <= 0xFF5A) || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
 
+// is_word_character of each ASCII character, by one lookup.
+constexpr std::array<bool, 128> make_ascii_word_characters() noexcept {
+  std::array<bool, 128> table{};
+  for (char32_t c = 0; c < 128; ++c) {
+    table[c] = is_word_character(c);
+  }
+  return table;
+}
+
+inline constexpr std::array<bool, 128> ascii_word_characters = make_ascii_word_characters();
+
 // The particles (조사) and endings that attach to a number without a space
 // (세 개를, 2024년에, 3개씩, 스물다섯이다), in an order where a longer one
 // of a start comes first.
