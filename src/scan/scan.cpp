@@ -55,11 +55,28 @@ bool is_sino_digit(char32_t c) noexcept {
 }
 
 // Where a word that ends at p may end: at once, or after particles.
+// The character at p as character_at gives it, a Hangul syllable by its
+// three bytes alone (is_hangul_syllable_utf8 holds exactly for their UTF-8
+// forms) and ASCII by its byte.
+char32_t character_at_quickly(const char* p, const char* last) noexcept {
+  if (p < last && static_cast<unsigned char>(*p) < 0x80) {
+    return static_cast<unsigned char>(*p);
+  }
+  if (last - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
+    return code_point_of_three_bytes(three_bytes_at(p));
+  }
+  return character_at(p, last);
+}
+
+bool is_word_character_quickly(char32_t c) noexcept {
+  return c < 0x80 ? ascii_word_characters[c] : (c >= 0xAC00 && c <= 0xD7A3) || is_word_character(c);
+}
+
 const char* word_end_after(const char* p, const char* last) noexcept {
   const char* q = p;
   for (;;) {
-    const char32_t c = character_at(q, last);
-    if (c == 0 || !is_word_character(c)) {
+    const char32_t c = character_at_quickly(q, last);
+    if (c == 0 || !is_word_character_quickly(c)) {
       return q;
     }
     // No particle begins with any other character: those that begin none
@@ -74,11 +91,11 @@ const char* word_end_after(const char* p, const char* last) noexcept {
          k < std::size(particles) && particles_by_start.keys[k] == key; ++k) {
       const std::string_view particle = particles[particles_by_start.order[k]];
       if (starts_with(q, last, particle)) {
-        const char32_t after = character_at(q + particle.size(), last);
+        const char32_t after = character_at_quickly(q + particle.size(), last);
         // A particle ends the word, or another particle follows it.
         q += particle.size();
         matched = true;
-        if (after == 0 || !is_word_character(after)) {
+        if (after == 0 || !is_word_character_quickly(after)) {
           return q;
         }
         break;
@@ -162,7 +179,7 @@ class scanner {
         }
         in_word = true;
         p = resume;
-        while (syllable_at(p) != 0) {
+        while (last_ - p >= 4 && is_hangul_syllable_utf8(leading_three_bytes(p))) {
           p += 3;
         }
         continue;
