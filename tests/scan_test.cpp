@@ -397,7 +397,8 @@ std::vector<std::string> number_word_texts() {
 }
 
 // Every number found from `from` on, by find_number or by the scanner's
-// reference walk, which gives every word start the full look.
+// reference walk, which gives every word start the first look and then the
+// number reader, without the fast walk's looks.
 std::vector<found_number> numbers_from(std::string_view text, std::size_t from, bool reference) {
   std::vector<found_number> numbers;
   const exact_text in(text);
@@ -422,9 +423,9 @@ bool same_numbers(const std::vector<found_number>& a, const std::vector<found_nu
                     });
 }
 
-// The fast walk passes words over on cheap looks (the first syllables, the
-// words a number is made of, particles); from every byte of a text it
-// finds what the full look at every word start finds.
+// The fast walk passes words over on cheap looks (the words a number is
+// made of, what may end one, particles); from every byte of a text it finds
+// what the reference walk finds.
 void expect_walks_agree(std::string_view text) {
   for (std::size_t from = 0; from <= text.size(); ++from) {
     const auto fast = numbers_from(text, from, false);
@@ -435,7 +436,7 @@ void expect_walks_agree(std::string_view text) {
   }
 }
 
-TEST(fast_walk, finds_what_the_full_look_at_every_word_start_finds_in_the_tables) {
+TEST(fast_walk, finds_what_the_reference_walk_finds_in_the_tables) {
   for (const std::string& s : read_lines("no_numbers.txt")) {
     expect_walks_agree(s);
   }
@@ -449,7 +450,7 @@ TEST(fast_walk, finds_what_the_full_look_at_every_word_start_finds_in_the_tables
 // Random words built of the words numbers are made of, particles and other
 // syllables, attached or apart: the cheap looks' edge cases (이십을, 열두를,
 // 삼월에, 사천시, 구 번째로) on texts of every kind.
-TEST(fast_walk, finds_what_the_full_look_finds_in_random_texts) {
+TEST(fast_walk, finds_what_the_reference_walk_finds_in_random_texts) {
   std::vector<std::string> pieces = random_text_pieces();
   for (const std::string& w : number_word_texts()) {
     pieces.push_back(w);
@@ -480,7 +481,7 @@ TEST(fast_walk, finds_what_the_full_look_finds_in_random_texts) {
 // mark between them, alone or before a particle or a counter: each short
 // number the cheap looks decide on (쉰둘을, 이십에, 구 번째로, 삼월이), and
 // each word they pass over.
-TEST(fast_walk, finds_what_the_full_look_finds_in_every_two_number_words) {
+TEST(fast_walk, finds_what_the_reference_walk_finds_in_every_two_number_words) {
   const std::vector<std::string> words = number_word_texts();
   static constexpr std::string_view after[] = {"", "을", "이", "에", " 개"};
   for (const std::string& a : words) {
@@ -504,7 +505,7 @@ TEST(fast_walk, finds_what_the_full_look_finds_in_every_two_number_words) {
 // A syllable before a number word, after the words that change what it may
 // be: a date's or a time's part (시월 이 일, 두 시 이 분), an object (문을
 // 열 사람), 제.
-TEST(fast_walk, finds_what_the_full_look_finds_after_dates_times_and_objects) {
+TEST(fast_walk, finds_what_the_reference_walk_finds_after_dates_times_and_objects) {
   const std::vector<std::string> words = number_word_texts();
   static constexpr std::string_view before[] = {"", "시월 ", "두 시 ", "이천 년 ", "문을 ", "제"};
   static constexpr std::string_view after[] = {"", "을", " 개"};

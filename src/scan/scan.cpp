@@ -372,7 +372,7 @@ class scanner {
   // word goes on across blanks, into a next word that must hold the rest.
   // 이 alone (this) takes only the counters homograph_counter lists, and
   // units' names, but after a date's or a time's part; no other counter
-  // begins the word after it. A word this rejects, the full look rejects
+  // begins the word after it. A word this rejects, spoken_at rejects
   // too (scan_test's fast_walk tests hold the walks equal).
   bool may_hold_number(const char* w, const char* end, place where) const noexcept {
     const auto syllables = static_cast<std::size_t>(end - w) / 3;

@@ -544,9 +544,9 @@ constexpr bool number_words_are_syllables() noexcept {
 }
 static_assert(number_words_are_syllables());
 
-// find_number with the full look at every word start and no cheap one
-// before it: the reference that find_number's walk must equal, for the
-// tests.
+// find_number by the reference walk: every word start given
+// may_start_number's look and then the full one, none of the fast walk's
+// looks; find_number must find the same, which the tests hold it to.
 bool find_number_at_every_start(const char* first, const char* last, std::size_t from,
                                 found_number& found) noexcept;
 
