@@ -386,9 +386,9 @@ std::vector<std::string> number_word_texts() {
   for (std::size_t i = 0; i < words.size; ++i) {
     texts.emplace_back(words.words[i].text);
   }
-  for (const auto& c : korean_numeral::detail::counters) {
-    texts.emplace_back(c.word);
-  }
+  const auto& counters = korean_numeral::detail::counters;
+  std::transform(counters.begin(), counters.end(), std::back_inserter(texts),
+                 [](const auto& c) { return std::string(c.word); });
   texts.emplace_back(korean_numeral::detail::six_before_month);
   texts.emplace_back(korean_numeral::detail::ten_before_month);
   std::sort(texts.begin(), texts.end());
@@ -452,15 +452,12 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_in_the_tables) {
 // 삼월에, 사천시, 구 번째로) on texts of every kind.
 TEST(fast_walk, finds_what_the_reference_walk_finds_in_random_texts) {
   std::vector<std::string> pieces = random_text_pieces();
-  for (const std::string& w : number_word_texts()) {
-    pieces.push_back(w);
-  }
-  for (const std::string_view w : korean_numeral::detail::particles) {
-    pieces.emplace_back(w);
-  }
-  for (const char* w : {"다", "나", "요", "사람", "말", "한다", "\u3000", "\t", "  "}) {
-    pieces.emplace_back(w);
-  }
+  const std::vector<std::string> words = number_word_texts();
+  pieces.insert(pieces.end(), words.begin(), words.end());
+  pieces.insert(pieces.end(), std::begin(korean_numeral::detail::particles),
+                std::end(korean_numeral::detail::particles));
+  static constexpr std::string_view others[] = {"다", "나", "요", "사람", "말", "한다", "\u3000", "\t", "  "};
+  pieces.insert(pieces.end(), std::begin(others), std::end(others));
   std::mt19937 random(16);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(1, 8);

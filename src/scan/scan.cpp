@@ -59,13 +59,17 @@ bool is_sino_digit(char32_t c) noexcept {
 // three bytes alone (is_hangul_syllable_utf8 holds exactly for their UTF-8
 // forms) and ASCII by its byte.
 char32_t character_at_quickly(const char* p, const char* last) noexcept {
-  if (p < last && static_cast<unsigned char>(*p) < 0x80) {
-    return static_cast<unsigned char>(*p);
+  if (p >= last) {
+    return 0;
+  }
+  const auto lead = static_cast<unsigned char>(*p);
+  if (lead < 0x80) {
+    return lead;
   }
   if (last - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
     return code_point_of_three_bytes(three_bytes_at(p));
   }
-  return character_at(p, last);
+  return decode_utf8(p, last).value;
 }
 
 bool is_word_character_quickly(char32_t c) noexcept {

@@ -7,6 +7,7 @@
 // as it is.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -115,9 +116,7 @@ constexpr particle_index make_particle_index() noexcept {
     index.keys[at] = key;
     ++n;
   }
-  for (std::uint8_t& first : index.first_of) {
-    first = 0xFF;
-  }
+  index.first_of.fill(0xFF);
   for (std::size_t k = n; k-- > 0;) {
     const std::string_view w = particles[index.order[k]];
     index.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
@@ -327,16 +326,14 @@ constexpr syllable_set make_spoken_unit_starts() noexcept {
 
 inline constexpr syllable_set spoken_unit_starts = make_spoken_unit_starts();
 
-constexpr bool spoken_units_begin_with_syllables() noexcept {
-  for (const unit_entry& u : units) {
-    if (u.spoken.size() < 3 || decode_utf8(u.spoken.data(), u.spoken.data() + u.spoken.size()).value < 0xAC00 ||
-        decode_utf8(u.spoken.data(), u.spoken.data() + u.spoken.size()).value > 0xD7A3) {
-      return false;
-    }
+constexpr bool spoken_name_begins_with_a_syllable(const unit_entry& u) noexcept {
+  if (u.spoken.size() < 3) {
+    return false;
   }
-  return true;
+  const char32_t c = decode_utf8(u.spoken.data(), u.spoken.data() + u.spoken.size()).value;
+  return c >= 0xAC00 && c <= 0xD7A3;
 }
-static_assert(spoken_units_begin_with_syllables());
+static_assert(std::all_of(units.begin(), units.end(), spoken_name_begins_with_a_syllable));
 
 // The syllables of the Sino numerals in UTF-8, as the lexicon's tables of
 // code points list them (the digits with 공, the small units, the large
@@ -511,9 +508,7 @@ constexpr number_word_table make_number_word_table() noexcept {
     table.keys[at] = first_syllable_key(w.text);
     ++table.size;
   }
-  for (std::uint8_t& first : table.first_of) {
-    first = no_number_word;
-  }
+  table.first_of.fill(no_number_word);
   for (std::size_t i = table.size; i-- > 0;) {
     const std::string_view w = table.words[i].text;
     table.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
