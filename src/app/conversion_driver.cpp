@@ -29,7 +29,8 @@ int finish(output_buffer& output, int status, const byte_sink& diagnostics) {
 
 int run_arguments(const settings& s, std::span<const char* const> items, const byte_sink& output,
                   const byte_sink& diagnostics) noexcept {
-  char storage[8192];
+  // Room for the largest converted item, which --text can need.
+  char storage[max_rewritten_item_bytes];
   output_buffer out(output, storage, sizeof storage);
   line_transformer transformer(s, 0, out, diagnostics);
   for (const char* item : items) {
@@ -46,8 +47,8 @@ int run_lines(const settings& s, const byte_source& input, const byte_sink& outp
   // What a transform may leave to be given again, and room to read after it.
   const std::size_t input_size = max_item_bytes + 3 + (sizes.read > 0 ? sizes.read : 1);
   // Room for any one converted item.
-  const std::size_t output_size =
-      sizes.output > max_converted_bytes ? sizes.output : max_converted_bytes;
+  const std::size_t largest = s.text ? max_rewritten_item_bytes : max_converted_bytes;
+  const std::size_t output_size = sizes.output > largest ? sizes.output : largest;
   char* const memory = static_cast<char*>(std::malloc(input_size + output_size));
   if (memory == nullptr) {
     return fail("cannot allocate the buffers: ", ENOMEM, diagnostics);

@@ -21,7 +21,9 @@ int run_arguments(const settings& s, std::span<const char* const> items, const b
 struct buffer_sizes {
   // Room to read after the bytes a transform holds back; 0 is taken as 1.
   std::size_t read = std::size_t{256} << 10;
-  // Less than max_converted_bytes is taken as that, so that an item fits.
+  // Less than the most bytes a converted item takes (max_converted_bytes,
+  // or max_rewritten_item_bytes with --text) is taken as that, so that an
+  // item fits.
   std::size_t output = std::size_t{256} << 10;
 };
 

@@ -31,6 +31,9 @@ std::string_view reason(const settings& s, numeral_errc error) {
 }
 
 std::string_view kind_of_item(const settings& s) {
+  if (s.text) {
+    return "text '";
+  }
   return s.mode == direction::to_numeral ? "invalid number '" : "invalid numeral '";
 }
 
@@ -198,6 +201,13 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
 }
 
 conversion convert_item(const settings& s, std::string_view item, char* out) noexcept {
+  if (s.text) {
+    // max_rewritten_bytes always suffices, so the rewriting never fails.
+    const auto rewrite = s.mode == direction::to_numeral ? to_spoken : to_written;
+    const char* const first = item.data();
+    return conversion{size_of(
+        rewrite(first, first + item.size(), out, out + max_rewritten_bytes(item.size())), out)};
+  }
   char* const out_end = out + max_converted_bytes;
   if (s.mode == direction::lenient) {
     return conversion{size_of(to_chars(out, out_end, evaluate_numeral_exact_utf8(item)), out)};

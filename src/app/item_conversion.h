@@ -22,6 +22,14 @@ inline constexpr std::size_t max_converted_bytes = max_number_bytes;
 static_assert(max_converted_bytes >= max_formatted_bytes &&
               max_converted_bytes >= max_decimal_digits);
 
+// The most bytes a converted item of `size` bytes takes: with --text, the
+// rewriting of the whole text.
+constexpr std::size_t converted_bytes(const settings& s, std::size_t size) noexcept {
+  return s.text ? max_rewritten_bytes(size) : max_converted_bytes;
+}
+inline constexpr std::size_t max_rewritten_item_bytes = max_rewritten_bytes(max_item_bytes);
+static_assert(max_rewritten_item_bytes >= max_converted_bytes);
+
 struct conversion {
   std::size_t size = 0;  // bytes written, when the item was converted
   numeral_errc error = numeral_errc::ok;
@@ -29,7 +37,7 @@ struct conversion {
 };
 
 // Converts `item` (at most max_item_bytes long) as `s` says, writing the
-// result at `out`, which has room for max_converted_bytes.
+// result at `out`, which has room for converted_bytes(s, item.size()).
 conversion convert_item(const settings& s, std::string_view item, char* out) noexcept;
 
 // Reads `item` as a whole number in ASCII digits: blanks around it, an
@@ -40,7 +48,7 @@ conversion read_number(std::string_view item, whole_number& value) noexcept;
 // "invalid numeral 'ITEM': character N: REASON" ("invalid number" for
 // --to), with ": write FORM" after it where the library suggests a form;
 // or, for an item longer than max_item_bytes of which `item` is the start,
-// "invalid numeral 'ITEM...': longer than 4096 bytes".
+// "invalid numeral 'ITEM...': longer than 4096 bytes" ("text" for --text).
 void report_invalid(const settings& s, std::string_view item, const conversion& c,
                     const byte_sink& diagnostics) noexcept;
 void report_too_long(const settings& s, std::string_view item_start,

@@ -118,7 +118,7 @@ bool line_transformer::finish_item(const char* first, const char* last) noexcept
   const std::size_t size = distance(first, last);
   const bool too_long = size > max_item_bytes;
   if (!too_long || settings_.mode == direction::lenient) {
-    char* const out = output_.reserve(max_converted_bytes);
+    char* const out = output_.reserve(converted_bytes(settings_, size));
     if (out == nullptr) {
       return true;  // the output has failed; the caller stops
     }
