@@ -850,7 +850,10 @@ class LowMemoryTest(unittest.TestCase):
                           "than any limit here")
         modes = [([], "삼십".encode(), "삼십\n30 \n".encode()),
                  (["-l"], "삼십\n".encode(), b"30\n"),
-                 (["--to", "12310"], b"", "만이천삼백십\n".encode())]
+                 (["--to", "12310"], b"", "만이천삼백십\n".encode()),
+                 # The largest buffers, for the rewriting of a whole text.
+                 (["--text"], "세 개\n".encode(), "3개\n".encode()),
+                 (["--text", "세 개"], b"", "3개\n".encode())]
         reasons_given = 0
         for args, stdin, expected in modes:
             outcomes = set()
@@ -934,8 +937,8 @@ class CompletionTest(unittest.TestCase):
 # Running text (--text): the numbers in it rewritten, every other byte as it
 # was. (what it shows, arguments, standard input, standard output, messages,
 # exit status)
-LONG_TEXT = "세 개 " + "가" * 1400  # 4207 bytes
-TOO_LONG = "korean-numeral: text '" + LONG_TEXT[:40] + "...': longer than 4096 bytes"
+LONG_TEXT = "세 개 " + "가" * 21900  # 65708 bytes
+TOO_LONG = "korean-numeral: text '" + LONG_TEXT[:40] + "...': longer than 65536 bytes"
 TEXT_ROWS = [
     ("spoken numbers to digits", ["--text"], "사과 세 개와 배 열두 개를 샀다\n",
      "사과 3개와 배 12개를 샀다\n", [], 0),
@@ -974,7 +977,7 @@ TEXT_ROWS = [
     *((f"--invalid={mode}: nothing invalid", ["--text", f"--invalid={mode}"],
        "천천 원\n세 원\n\n세 개\n", "천천 원\n세 원\n\n3개\n", [], 0)
       for mode in ("abort", "fail", "warn", "ignore")),
-    # A line longer than 4096 bytes, as in lines mode: too long to hold.
+    # A line longer than 65536 bytes, as in lines mode: too long to hold.
     ("a long line aborts", ["--text"], f"세 개\n{LONG_TEXT}\n세 개\n", "3개\n", [TOO_LONG], 2),
     ("a long line, fail", ["--text", "--invalid=fail"], f"{LONG_TEXT}\r\n세 개\n",
      f"{LONG_TEXT}\r\n3개\n", [TOO_LONG], 2),
@@ -984,7 +987,43 @@ TEXT_ROWS = [
      f"{LONG_TEXT}\n3개", [], 0),
     ("4096 bytes are not too long", ["--text"], " " * 4089 + "세 개\r\n",
      " " * 4089 + "3개\r\n", [], 0),
+    ("5096 bytes are not too long", ["--text"], LONG_TEXT[:1700] + "\n",
+     "3개 " + LONG_TEXT[4:1700] + "\n", [], 0),
 ]
+
+# The longest item by mode: (what it shows, arguments, the limit, an item of
+# `size` bytes and what it becomes, the short item and what it becomes, the
+# kind of item in messages)
+ITEM_LIMITS = [
+    ("a numeral", ["-l"], 4096, lambda size: (" " * (size - 3) + "삼", "3"), ("삼", "3"),
+     "invalid numeral"),
+    ("a number, --to", ["--to"], 4096, lambda size: (" " * (size - 2) + "12", "십이"),
+     ("12", "십이"), "invalid number"),
+    ("a text", ["--text"], 65536, lambda size: (" " * (size - 7) + "세 개", " " * (size - 7) + "3개"),
+     ("세 개", "3개"), "text"),
+    ("a text, --to", ["--text", "--to"], 65536,
+     lambda size: (" " * (size - 4) + "3개", " " * (size - 4) + "세 개"), ("3개", "세 개"), "text"),
+]
+
+
+def item_limit_rows():
+    """For each mode of ITEM_LIMITS, (what it shows, arguments, the items,
+    standard output, messages, exit status): an item of the limit's size is
+    converted, one of a byte more is too long, at each --invalid mode."""
+    for name, args, limit, item_of, (short, short_out), kind in ITEM_LIMITS:
+        item, converted = item_of(limit)
+        assert len(item.encode()) == limit
+        yield (f"{name}: {limit} bytes are not too long", args, [item, short],
+               f"{converted}\n{short_out}\n", [], 0)
+        long_item = " " + item
+        message = f"korean-numeral: {kind} '{' ' * 40}...': longer than {limit} bytes"
+        passed = f"{short_out}\n{long_item}\n{short_out}\n"
+        for mode, stdout, messages, status in (("abort", f"{short_out}\n", [message], 2),
+                                               ("fail", passed, [message], 2),
+                                               ("warn", passed, [message], 0),
+                                               ("ignore", passed, [], 0)):
+            yield (f"{name}: {limit + 1} bytes, --invalid={mode}", [*args, f"--invalid={mode}"],
+                   [short, long_item, short], stdout, messages, status)
 
 # Each argument a text, ended with the terminator: (what it shows,
 # arguments, standard output, messages, exit status)
@@ -1033,6 +1072,55 @@ class TextTest(Checks):
     def test_arguments(self):
         self.check_rows((n, a, b"", o, m, s) for n, a, o, m, s in TEXT_ARGUMENT_ROWS)
 
+    def test_the_longest_item_by_mode(self):
+        # Lines, and the same items as arguments.
+        rows = list(item_limit_rows())
+        self.check_rows((n, a, "".join(f"{i}\n" for i in items), o, m, s)
+                        for n, a, items, o, m, s in rows)
+        self.check_rows((f"{n}, arguments", [x for x in a if x != "-l"] + ["--", *items], b"", o,
+                         m, s) for n, a, items, o, m, s in rows)
+
+    def test_a_paragraph_a_line(self):
+        # A line of 60,000 bytes: the rows of the table, a number at the
+        # line's start and end and the rest spread through sentences without
+        # any number. Each row but the last ends its sentence, so that no
+        # number reads on into the next sentence's words.
+        with open(os.path.join(DATA, "no_numbers.txt"), encoding="utf-8") as sentences:
+            fillers = [line.rstrip("\n") for line in sentences
+                       if line.strip() and not line.startswith("#")]
+        rows = read_table("text_cases.tsv")
+        size = 60_000
+        for direction, args in (("written", ["--text"]), ("spoken", ["--text", "--to"])):
+            cases = [(row[1], row[2]) for row in rows if row[0] == direction]
+            ends = ["" if given[-1] in ".?!" else "." for given, _ in cases]
+            ends[-1] = ""
+            # Sentences go round the gaps between rows while they fit.
+            gaps = [[] for _ in cases[1:]]
+            used = sum(len(given.encode()) + len(end) + 1 for (given, _), end in zip(cases, ends))
+            placed = 0
+            while used + len(fillers[placed % len(fillers)].encode()) + 1 < size:
+                filler = fillers[placed % len(fillers)]
+                gaps[placed % len(gaps)].append(filler)
+                used += len(filler.encode()) + 1
+                placed += 1
+            self.assertGreater(placed, 1000)
+            # Blanks after the first sentence make up the rest.
+            gaps[0].insert(0, " " * (size - used))
+
+            def line(rewritten):
+                parts = [rewritten[0] + ends[0]]
+                for (i, gap), end in zip(enumerate(gaps, 1), ends[1:]):
+                    parts += [*gap, rewritten[i] + end]
+                return " ".join(parts)
+            given = line([given for given, _ in cases])
+            expected = line([expected for _, expected in cases])
+            self.assertEqual(len(given.encode()), size)
+            for given_as, argv, stdin in (("a line", args, f"{given}\n"),
+                                          ("an argument", [*args, "--", given], "")):
+                with self.subTest(direction, given_as=given_as):
+                    self.assertEqual(run(argv, text(stdin)),
+                                     (text(f"{expected}\n"), b"", 0))
+
     def test_every_case_of_the_table(self):
         # The rows of one direction in one run, a line each and an argument
         # each; the spoken ones' results written again give `back`.
@@ -1077,6 +1165,8 @@ class TextTest(Checks):
             (["--text", "--to"], [b"\xef", b"\xbb\xbf1", "2개 ".encode(), b"3\xea", b"\xb0\x9c\n"],
              "\ufeff열두 개 세 개\n"),
             (["--text"], [(" " * 4089 + "세 개").encode(), b"\r", b"\n"], " " * 4089 + "3개\r\n"),
+            # A text of the longest, held back whole until its line ends.
+            (["--text"], [(" " * 65529 + "세 개").encode(), b"\r", b"\n"], " " * 65529 + "3개\r\n"),
         ]
         for args, pieces, stdout in rows:
             with self.subTest(args=args, pieces=pieces[:2]):
@@ -1148,6 +1238,15 @@ class TextTest(Checks):
             ["--text"], lambda f: [f.write(lines) for _ in range(blocks)])
         rewritten = "사과 3개와 배 12개를 샀다\n".encode()
         self.assertEqual((length, status), (len(rewritten) * (blocks << 12), 0))
+        self.assertLess(peak, small + 4096)
+        # Lines near the longest, each rewritten whole: 50 MiB of them.
+        paragraph = "사과 세 개와 배 열두 개를 샀다. ".encode() * 1400 + b"\n"
+        self.assertLess(len(paragraph), 65536)
+        count = (size // 4) // len(paragraph)
+        length, tail, status, peak = peak_kib_of(
+            ["--text"], lambda f: [f.write(paragraph) for _ in range(count)])
+        self.assertEqual((length, status), (len("사과 3개와 배 12개를 샀다. ".encode()) * 1400 * count
+                                            + count, 0))
         self.assertLess(peak, small + 4096)
 
 

@@ -257,7 +257,7 @@ void report_too_long(const settings& s, std::string_view item_start,
       .add(kind_of_item(s))
       .add_shown_text(item_start, true)
       .add("': longer than ")
-      .add_number(max_item_bytes)
+      .add_number(item_limit(s))
       .add(" bytes")
       .send(diagnostics);
 }
