@@ -178,7 +178,8 @@ TEST(parse_number, agrees_with_its_prefix_and_with_the_strict_parser) {
 // counter_after_je says of each counter what the reader does with it: such
 // a counter follows 제일 and no bare numeral.
 TEST(parse_number, reads_the_counters_after_je_as_counter_after_je_says) {
-  for (korean_numeral::counter_id id = 1; id <= korean_numeral::counter_count(); ++id) {
+  for (std::size_t i = 1; i <= korean_numeral::counter_count(); ++i) {
+    const auto id = static_cast<korean_numeral::counter_id>(i);
     const std::string word(counter_word(id));
     SCOPED_TRACE(word);
     const bool native = korean_numeral::counter_system(id) == korean_numeral::numeral_system::native;
