@@ -100,17 +100,26 @@ bool copula_may_follow(copula_after after, char32_t before, bool number_end) noe
   return true;
 }
 
-// The last syllable of a particle, head or ending that is not empty.
-char32_t last_syllable(std::string_view w) noexcept {
-  return code_point_of_three_bytes(three_bytes_at(w.data() + w.size() - 3));
+// The character that ends at q, where a number's text or what follows it
+// does: ASCII by its byte, a Hangul syllable by the three bytes before q
+// (read only where the two before q continue a character, which then
+// began at q - 3 or before), and 0 for any other.
+char32_t character_ending_at(const char* q) noexcept {
+  const auto last_byte = static_cast<unsigned char>(q[-1]);
+  if (last_byte < 0x80) {
+    return last_byte;
+  }
+  if ((static_cast<unsigned char>(q[-2]) & 0xC0) != 0x80 || !is_hangul_syllable_utf8(three_bytes_at(q - 3))) {
+    return 0;
+  }
+  return code_point_of_three_bytes(three_bytes_at(q - 3));
 }
 
 // Whether the syllables [q, end) are the rest of a word after a number:
-// particles, then perhaps the copula and particles after it. `before` ends
-// what precedes q, the number itself where number_end holds.
+// particles, then perhaps the copula and particles after it. The number
+// itself ends at q where number_end holds.
 // NOLINTNEXTLINE(misc-no-recursion): as deep as the word has endings
-bool is_word_rest(const char* q, const char* end, char32_t before, bool number_end,
-                  bool copula_taken) noexcept {
+bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_taken) noexcept {
   if (q == end) {
     return true;
   }
@@ -131,27 +140,27 @@ bool is_word_rest(const char* q, const char* end, char32_t before, bool number_e
     const bool copula_follows =
         std::find(std::begin(particles_before_copula), std::end(particles_before_copula),
                   particle) != std::end(particles_before_copula);
-    if (is_word_rest(q + particle.size(), end, last_syllable(particle), false,
-                     copula_taken || !copula_follows)) {
+    if (is_word_rest(q + particle.size(), end, false, copula_taken || !copula_follows)) {
       return true;
     }
   }
   if (copula_taken) {
     return false;
   }
+  const char32_t before = character_ending_at(q);
   for (const copula_head& h : copula_heads) {
     if (!copula_may_follow(h.after, before, number_end) || !starts_with(q, end, h.text)) {
       continue;
     }
     const char* r = q + h.text.size();
     if (h.endings == copula_endings::none) {
-      if (is_word_rest(r, end, last_syllable(h.text), false, true)) {
+      if (is_word_rest(r, end, false, true)) {
         return true;
       }
       continue;
     }
     for (const std::string_view e : endings_of(h.endings)) {
-      if (starts_with(r, end, e) && is_word_rest(r + e.size(), end, last_syllable(e), false, true)) {
+      if (starts_with(r, end, e) && is_word_rest(r + e.size(), end, false, true)) {
         return true;
       }
     }
@@ -159,10 +168,10 @@ bool is_word_rest(const char* q, const char* end, char32_t before, bool number_e
   return false;
 }
 
-// Where a word whose number ends at p with the character `before` ends:
-// at once, or after particles and the copula (is_word_rest); null where
-// the word goes on otherwise.
-const char* word_end_after(const char* p, const char* last, char32_t before) noexcept {
+// Where a word whose number's text ends at p ends: at once, or after
+// particles and the copula (is_word_rest); null where the word goes on
+// otherwise.
+const char* word_end_after(const char* p, const char* last) noexcept {
   const char32_t c = character_at_quickly(p, last);
   if (c == 0 || !is_word_character_quickly(c)) {
     return p;
@@ -189,7 +198,7 @@ const char* word_end_after(const char* p, const char* last, char32_t before) noe
       end += d.length;
     }
   }
-  return is_word_rest(p, end, before, true, false) ? end : nullptr;
+  return is_word_rest(p, end, true, false) ? end : nullptr;
 }
 
 std::size_t syllables_in(const char* first, const char* last) noexcept {
@@ -492,7 +501,7 @@ class scanner {
     const bool first = where == place::first;
     for (std::size_t e = 1; e < syllables; ++e) {
       if ((ends >> e & 1U) != 0 && (!first || kept_within_word(w, e)) &&
-          word_end_after(w + 3 * e, last_, code_point_of_three_bytes(three_bytes_at(w + 3 * e - 3))) != nullptr) {
+          word_end_after(w + 3 * e, last_) != nullptr) {
         return true;
       }
     }
@@ -605,7 +614,7 @@ class scanner {
     }
     const char* c = digits_end(b + 1);
     if (c - (b + 1) != 4 || (is_word_character(character_at(c, last_)) &&
-                             word_end_after(c, last_, character_before(first_, c)) == nullptr)) {
+                             word_end_after(c, last_) == nullptr)) {
       return false;  // 010-1234-5678로 is one, 010-1234-56789 none
     }
     out = text_part{};
@@ -643,8 +652,7 @@ class scanner {
       has_second = true;
       end = s;
     }
-    if (is_word_character(character_at(end, last_)) &&
-        word_end_after(end, last_, character_before(first_, end)) == nullptr) {
+    if (is_word_character(character_at(end, last_)) && word_end_after(end, last_) == nullptr) {
       return false;
     }
     out = text_part{};
@@ -724,7 +732,7 @@ class scanner {
       }
     }
     if (is_word_character(character_at(part.end, last_)) &&
-        word_end_after(part.end, last_, character_before(first_, part.end)) == nullptr) {
+        word_end_after(part.end, last_) == nullptr) {
       return false;  // 3D, 5G, 2층짜리집: digits inside a word
     }
     // 3·1절, 6·25: named dates, read digit by digit as names; 70°F: a unit
@@ -829,7 +837,7 @@ class scanner {
                 starts_with(e, last_, phone_joint);
         // Two digits begin a number only as its area code (공이, 02).
         if (length >= (groups == 0 ? 2 : 3) && length <= 4 &&
-            (w == e || joint || word_end_after(e, last_, character_before(q, e)) == w)) {
+            (w == e || joint || word_end_after(e, last_) == w)) {
           group_end = e;
         }
         if (++dropped > 2 || character_before(q, e) != U'이') {
@@ -929,8 +937,7 @@ class scanner {
               starts_with(at, last_, u.spoken) &&
               (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
               (!is_word_character(character_at(at + u.spoken.size(), last_)) ||
-               word_end_after(at + u.spoken.size(), last_,
-                              character_before(first_, at + u.spoken.size())) != nullptr)) {
+               word_end_after(at + u.spoken.size(), last_) != nullptr)) {
             spoken_unit = &u;
           }
         }
@@ -945,13 +952,12 @@ class scanner {
         spoken_unit = nullptr;
       }
     }
-    if (is_word_character(character_at(end, last_)) &&
-        word_end_after(end, last_, character_before(first_, end)) == nullptr) {
+    if (is_word_character(character_at(end, last_)) && word_end_after(end, last_) == nullptr) {
       // 삼백이십이었다: the reader's last 이 may be the copula's stem, the
       // number the syllables before it.
       if (v.counter != no_counter || spoken_unit != nullptr || end - q <= 3 ||
           character_before(q, end) != U'이' ||
-          word_end_after(end - 3, last_, character_before(q, end - 3)) == nullptr) {
+          word_end_after(end - 3, last_) == nullptr) {
         return false;  // 만났다, 사과, 천사가: inside a word
       }
       const number_result shorter =
