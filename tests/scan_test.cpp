@@ -396,15 +396,29 @@ std::vector<std::string> number_word_texts() {
   return texts;
 }
 
-// Every number found from `from` on, by find_number or by the scanner's
-// reference walk, which gives every word start the first look and then the
-// number reader, without the fast walk's looks.
-std::vector<found_number> numbers_from(std::string_view text, std::size_t from, bool reference) {
+// The scanner's walks: find_number; the reference walk, which gives every
+// word start the first look and then the number reader, without the fast
+// walk's looks; and the number reader at every word start, without even
+// the first look.
+enum class walk { fast, reference, reader_alone };
+
+// Every number found from `from` on by one of the walks.
+std::vector<found_number> numbers_from(std::string_view text, std::size_t from, walk how) {
   std::vector<found_number> numbers;
   const exact_text in(text);
   found_number f;
-  while (reference ? korean_numeral::detail::find_number_at_every_start(in.first(), in.last(), from, f)
-                   : find_number(in.first(), in.last(), from, f)) {
+  const auto next = [&] {
+    switch (how) {
+      case walk::reference:
+        return korean_numeral::detail::find_number_at_every_start(in.first(), in.last(), from, f);
+      case walk::reader_alone:
+        return korean_numeral::detail::find_number_by_reader_alone(in.first(), in.last(), from, f);
+      case walk::fast:
+        break;
+    }
+    return find_number(in.first(), in.last(), from, f);
+  };
+  while (next()) {
     numbers.push_back(f);
     if (f.end <= from) {
       break;
@@ -425,15 +439,20 @@ bool same_numbers(const std::vector<found_number>& a, const std::vector<found_nu
 
 // The fast walk passes words over on cheap looks (the words a number is
 // made of, what may end one, particles); from every byte of a text it finds
-// what the reference walk finds.
+// what the reference walk finds. The first look, which both walks give
+// each word, hides no number from the reader.
 void expect_walks_agree(std::string_view text) {
   for (std::size_t from = 0; from <= text.size(); ++from) {
-    const auto fast = numbers_from(text, from, false);
-    const auto reference = numbers_from(text, from, true);
+    const auto fast = numbers_from(text, from, walk::fast);
+    const auto reference = numbers_from(text, from, walk::reference);
     EXPECT_TRUE(same_numbers(fast, reference))
         << text << " from " << from << ":" << shown(text, fast) << " | reference"
         << shown(text, reference);
   }
+  const auto reference = numbers_from(text, 0, walk::reference);
+  const auto reader = numbers_from(text, 0, walk::reader_alone);
+  EXPECT_TRUE(same_numbers(reference, reader))
+      << text << ":" << shown(text, reference) << " | reader alone" << shown(text, reader);
 }
 
 TEST(fast_walk, finds_what_the_reference_walk_finds_in_the_tables) {
@@ -454,8 +473,8 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_in_random_texts) {
   std::vector<std::string> pieces = random_text_pieces();
   const std::vector<std::string> words = number_word_texts();
   pieces.insert(pieces.end(), words.begin(), words.end());
-  pieces.insert(pieces.end(), std::begin(korean_numeral::detail::particles),
-                std::end(korean_numeral::detail::particles));
+  korean_numeral::detail::for_each_ending_word(
+      [&pieces](std::string_view w) { pieces.emplace_back(w); });
   static constexpr std::string_view others[] = {"다", "나", "요", "사람", "말", "한다", "\u3000", "\t", "  "};
   pieces.insert(pieces.end(), std::begin(others), std::end(others));
   std::mt19937 random(16);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
@@ -480,7 +499,7 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_in_random_texts) {
 // each word they pass over.
 TEST(fast_walk, finds_what_the_reference_walk_finds_in_every_two_number_words) {
   const std::vector<std::string> words = number_word_texts();
-  static constexpr std::string_view after[] = {"", "을", "이", "에", " 개"};
+  static constexpr std::string_view after[] = {"", "을", "이", "에", " 개", "였고", "인", "이었다"};
   for (const std::string& a : words) {
     for (const std::string& b : words) {
       for (const std::string_view joint : {"", " ", ",", ".", "-", "/", ":", "·"}) {
@@ -489,10 +508,12 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_in_every_two_number_words) {
           text += joint;
           text += b;
           text += tail;
-          const auto fast = numbers_from(text, 0, false);
-          const auto reference = numbers_from(text, 0, true);
-          EXPECT_TRUE(same_numbers(fast, reference))
-              << text << ":" << shown(text, fast) << " | reference" << shown(text, reference);
+          const auto fast = numbers_from(text, 0, walk::fast);
+          const auto reference = numbers_from(text, 0, walk::reference);
+          const auto reader = numbers_from(text, 0, walk::reader_alone);
+          EXPECT_TRUE(same_numbers(fast, reference) && same_numbers(reference, reader))
+              << text << ":" << shown(text, fast) << " | reference" << shown(text, reference)
+              << " | reader alone" << shown(text, reader);
         }
       }
     }
@@ -518,10 +539,12 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_after_dates_times_and_object
           text += ' ';
           text += c;
           text += tail;
-          const auto fast = numbers_from(text, 0, false);
-          const auto reference = numbers_from(text, 0, true);
-          EXPECT_TRUE(same_numbers(fast, reference))
-              << text << ":" << shown(text, fast) << " | reference" << shown(text, reference);
+          const auto fast = numbers_from(text, 0, walk::fast);
+          const auto reference = numbers_from(text, 0, walk::reference);
+          const auto reader = numbers_from(text, 0, walk::reader_alone);
+          EXPECT_TRUE(same_numbers(fast, reference) && same_numbers(reference, reader))
+              << text << ":" << shown(text, fast) << " | reference" << shown(text, reference)
+              << " | reader alone" << shown(text, reader);
         }
       }
     }

@@ -76,39 +76,129 @@ bool is_word_character_quickly(char32_t c) noexcept {
   return c < 0x80 ? ascii_word_characters[c] : (c >= 0xAC00 && c <= 0xD7A3) || is_word_character(c);
 }
 
-const char* word_end_after(const char* p, const char* last) noexcept {
-  const char* q = p;
-  for (;;) {
-    const char32_t c = character_at_quickly(q, last);
-    if (c == 0 || !is_word_character_quickly(c)) {
-      return q;
+bool has_final_consonant(char32_t syllable) noexcept {
+  return (syllable - 0xAC00) % 28 != 0;
+}
+
+// Whether the copula's head may follow `before`, the character that ends
+// the number (number_end) or a particle after it.
+bool copula_may_follow(copula_after after, char32_t before, bool number_end) noexcept {
+  if (after == copula_after::any || before < 0xAC00 || before > 0xD7A3) {
+    return true;  // after digits or a symbol the reading decides, which the text does not give
+  }
+  const bool numeral = number_end && numeral_ends.has(before);
+  switch (after) {
+    case copula_after::vowel:
+      return !has_final_consonant(before);
+    case copula_after::dropped:
+      return !has_final_consonant(before) && !numeral;
+    case copula_after::not_numeral:
+      return !numeral;
+    case copula_after::any:
+      break;
+  }
+  return true;
+}
+
+// The character that ends at q, where a number's text or what follows it
+// does: ASCII by its byte, a Hangul syllable by the three bytes before q
+// (read only where the two before q continue a character, which then
+// began at q - 3 or before), and 0 for any other.
+char32_t character_ending_at(const char* q) noexcept {
+  const auto last_byte = static_cast<unsigned char>(q[-1]);
+  if (last_byte < 0x80) {
+    return last_byte;
+  }
+  if ((static_cast<unsigned char>(q[-2]) & 0xC0) != 0x80 || !is_hangul_syllable_utf8(three_bytes_at(q - 3))) {
+    return 0;
+  }
+  return code_point_of_three_bytes(three_bytes_at(q - 3));
+}
+
+// Whether the syllables [q, end) are the rest of a word after a number:
+// particles, then perhaps the copula and particles after it. The number
+// itself ends at q where number_end holds.
+// NOLINTNEXTLINE(misc-no-recursion): as deep as the word has endings
+bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_taken) noexcept {
+  if (q == end) {
+    return true;
+  }
+  if (end - q < 3 || !is_hangul_syllable_utf8(three_bytes_at(q))) {
+    return false;
+  }
+  const std::uint32_t key = three_bytes_at(q);
+  const char32_t c = code_point_of_three_bytes(key);
+  if (!ending_starts.has(c)) {
+    return false;
+  }
+  for (std::size_t k = particles_by_start.first_of[c - 0xAC00];
+       k < std::size(particles) && particles_by_start.keys[k] == key; ++k) {
+    const std::string_view particle = particles[particles_by_start.order[k]];
+    if (!starts_with(q, end, particle)) {
+      continue;
     }
-    // No particle begins with any other character: those that begin none
-    // are passed without comparing any, and the rest are compared with the
-    // particles of their first syllable alone, in the order of `particles`.
-    if (!particle_starts.has(c)) {
-      return nullptr;
-    }
-    const std::uint32_t key = three_bytes_at(q);
-    bool matched = false;
-    for (std::size_t k = particles_by_start.first_of[c - 0xAC00];
-         k < std::size(particles) && particles_by_start.keys[k] == key; ++k) {
-      const std::string_view particle = particles[particles_by_start.order[k]];
-      if (starts_with(q, last, particle)) {
-        const char32_t after = character_at_quickly(q + particle.size(), last);
-        // A particle ends the word, or another particle follows it.
-        q += particle.size();
-        matched = true;
-        if (after == 0 || !is_word_character_quickly(after)) {
-          return q;
-        }
-        break;
-      }
-    }
-    if (!matched) {
-      return nullptr;
+    const bool copula_follows =
+        std::find(std::begin(particles_before_copula), std::end(particles_before_copula),
+                  particle) != std::end(particles_before_copula);
+    if (is_word_rest(q + particle.size(), end, false, copula_taken || !copula_follows)) {
+      return true;
     }
   }
+  if (copula_taken) {
+    return false;
+  }
+  const char32_t before = character_ending_at(q);
+  for (const copula_head& h : copula_heads) {
+    if (!copula_may_follow(h.after, before, number_end) || !starts_with(q, end, h.text)) {
+      continue;
+    }
+    const char* r = q + h.text.size();
+    if (h.endings == copula_endings::none) {
+      if (is_word_rest(r, end, false, true)) {
+        return true;
+      }
+      continue;
+    }
+    for (const std::string_view e : endings_of(h.endings)) {
+      if (starts_with(r, end, e) && is_word_rest(r + e.size(), end, false, true)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Where a word whose number's text ends at p ends: at once, or after
+// particles and the copula (is_word_rest); null where the word goes on
+// otherwise.
+const char* word_end_after(const char* p, const char* last) noexcept {
+  const char32_t c = character_at_quickly(p, last);
+  if (c == 0 || !is_word_character_quickly(c)) {
+    return p;
+  }
+  // No particle or copula begins with another character.
+  if (!ending_starts.has(c)) {
+    return nullptr;
+  }
+  const char* end = p;
+  while (end < last) {
+    const auto lead = static_cast<unsigned char>(*end);
+    if (lead < 0x80) {
+      if (!ascii_word_characters[lead]) {
+        break;
+      }
+      ++end;
+    } else if (last - end >= 3 && is_hangul_syllable_utf8(three_bytes_at(end))) {
+      end += 3;
+    } else {
+      const decoded_char d = decode_utf8(end, last);
+      if (!is_word_character(d.value)) {
+        break;
+      }
+      end += d.length;
+    }
+  }
+  return is_word_rest(p, end, true, false) ? end : nullptr;
 }
 
 std::size_t syllables_in(const char* first, const char* last) noexcept {
@@ -199,14 +289,15 @@ class scanner {
   }
 
   // The reference of next: every word start, character by character
-  // through the general decoder, given may_start_number's look and then
-  // the full one, without the looks the fast walk adds.
-  bool next_at_every_start(const char* from, text_part& out) const noexcept {
+  // through the general decoder, given may_start_number's look (where
+  // first_look holds; the reference of that look, where not) and then the
+  // full one, without the looks the fast walk adds.
+  bool next_at_every_start(const char* from, text_part& out, bool first_look) const noexcept {
     const char* p = from;
     bool in_word = is_word_character(character_before(first_, p));
     while (p < last_) {
       const decoded_char c = decode_utf8(p, last_);
-      if (!in_word && may_start_number(p, c) && try_at(p, c.value, out)) {
+      if (!in_word && (!first_look || may_start_number(p, c)) && try_at(p, c.value, out)) {
         return true;
       }
       in_word = is_word_character(c.value);
@@ -522,8 +613,9 @@ class scanner {
       return false;
     }
     const char* c = digits_end(b + 1);
-    if (c - (b + 1) != 4 || is_word_character(character_at(c, last_))) {
-      return false;
+    if (c - (b + 1) != 4 || (is_word_character(character_at(c, last_)) &&
+                             word_end_after(c, last_) == nullptr)) {
+      return false;  // 010-1234-5678로 is one, 010-1234-56789 none
     }
     out = text_part{};
     out.start = p;
@@ -729,24 +821,38 @@ class scanner {
     for (;;) {
       // A group: digit syllables, then the end of the word, 에 before the
       // next group, or particles after the last (오육칠팔로, 오육칠팔입니다).
-      const char* group_end = q;
-      while (group_end < last_ && is_sino_digit(character_at(group_end, last_))) {
-        group_end += 3;
+      const char* digits_end = q;
+      while (digits_end < last_ && is_sino_digit(character_at(digits_end, last_))) {
+        digits_end += 3;
+      }
+      const char* w = word_end(digits_end);
+      // The digits may end before a last 이 that begins what ends the
+      // word (오육칠팔이나, 오육칠팔이에요): the longest group that fits.
+      const char* group_end = nullptr;
+      bool joint = false;
+      std::size_t dropped = 0;
+      for (const char* e = digits_end; e > q && group_end == nullptr; e -= 3) {
+        const std::size_t length = static_cast<std::size_t>(e - q) / 3;
+        joint = w - e == static_cast<std::ptrdiff_t>(phone_joint.size()) &&
+                starts_with(e, last_, phone_joint);
+        // Two digits begin a number only as its area code (공이, 02).
+        if (length >= (groups == 0 ? 2 : 3) && length <= 4 &&
+            (w == e || joint || word_end_after(e, last_) == w)) {
+          group_end = e;
+        }
+        if (++dropped > 2 || character_before(q, e) != U'이') {
+          break;
+        }
+      }
+      if (group_end == nullptr) {
+        break;
       }
       const std::size_t length = static_cast<std::size_t>(group_end - q) / 3;
-      // Two digits begin a number only as its area code (공이, 02).
-      if (length < (groups == 0 ? 2 : 3) || length > 4) {
-        break;
-      }
-      const char* w = word_end(group_end);
-      const bool joint = w - group_end == static_cast<std::ptrdiff_t>(phone_joint.size()) &&
-                         starts_with(group_end, last_, phone_joint);
-      if (w != group_end && !joint && word_end_after(group_end, last_) != w) {
-        break;
-      }
       ++groups;
       digits += length;
-      end = group_end;
+      if (groups >= 2 && digits >= 9 && digits <= 12) {
+        end = group_end;
+      }
       const char* following = skip_blanks(w, last_);
       if (following == w || (w != group_end && !joint)) {
         break;
@@ -754,7 +860,7 @@ class scanner {
       q = following;
     }
     const char32_t lead = character_at(p, last_);
-    if (groups < 2 || digits < 9 || digits > 12 || (lead != U'공' && lead != zero_word)) {
+    if (end == p || (lead != U'공' && lead != zero_word)) {
       return false;
     }
     out = text_part{};
@@ -847,7 +953,20 @@ class scanner {
       }
     }
     if (is_word_character(character_at(end, last_)) && word_end_after(end, last_) == nullptr) {
-      return false;  // 만났다, 사과, 천사가: inside a word
+      // 삼백이십이었다: the reader's last 이 may be the copula's stem, the
+      // number the syllables before it.
+      if (v.counter != no_counter || spoken_unit != nullptr || end - q <= 3 ||
+          character_before(q, end) != U'이' ||
+          word_end_after(end - 3, last_) == nullptr) {
+        return false;  // 만났다, 사과, 천사가: inside a word
+      }
+      const number_result shorter =
+          read_number_prefix(q, end - 3, number_reader::mode::number, true);
+      if (!shorter || shorter.ptr != end - 3) {
+        return false;
+      }
+      end = shorter.ptr;
+      v = shorter.value;
     }
     if (v.ordinal == ordinal_form::jjae) {
       return false;  // 첫째 아들: ordinals in 째 stay words
@@ -1364,14 +1483,19 @@ namespace detail {
 namespace {
 
 // find_number by the scanner's fast walk or its reference.
-bool find_number_by(bool every_start, const char* first, const char* last, std::size_t from,
+enum class walk : std::uint8_t { fast, every_start, reader_alone };
+
+bool find_number_by(walk how, const char* first, const char* last, std::size_t from,
                     found_number& found) noexcept {
   if (first == nullptr || from > static_cast<std::size_t>(last - first)) {
     return false;
   }
   const scanner s(first, last);
   text_part part;
-  if (!(every_start ? s.next_at_every_start(first + from, part) : s.next(first + from, part))) {
+  const bool found_one = how == walk::fast ? s.next(first + from, part)
+                                            : s.next_at_every_start(first + from, part,
+                                                                    how == walk::every_start);
+  if (!found_one) {
     return false;
   }
   found = found_number{};
@@ -1407,14 +1531,19 @@ bool find_number_by(bool every_start, const char* first, const char* last, std::
 
 bool find_number_at_every_start(const char* first, const char* last, std::size_t from,
                                 found_number& found) noexcept {
-  return find_number_by(true, first, last, from, found);
+  return find_number_by(walk::every_start, first, last, from, found);
+}
+
+bool find_number_by_reader_alone(const char* first, const char* last, std::size_t from,
+                                 found_number& found) noexcept {
+  return find_number_by(walk::reader_alone, first, last, from, found);
 }
 
 }  // namespace detail
 
 bool find_number(const char* first, const char* last, std::size_t from,
                  found_number& found) noexcept {
-  return detail::find_number_by(false, first, last, from, found);
+  return detail::find_number_by(detail::walk::fast, first, last, from, found);
 }
 
 std::to_chars_result to_written(const char* first, const char* last, char* out_first,

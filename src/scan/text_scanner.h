@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include "korean_numeral.h"
@@ -47,42 +48,153 @@ constexpr std::array<bool, 128> make_ascii_word_characters() noexcept {
 
 inline constexpr std::array<bool, 128> ascii_word_characters = make_ascii_word_characters();
 
-// The particles (조사) and endings that attach to a number without a space
-// (세 개를, 2024년에, 3개씩, 스물다섯이다), in an order where a longer one
-// of a start comes first.
+// The particles (조사) that attach to a number without a space (세 개를,
+// 2024년에, 3개씩, 십여 명, 9시경), one after another where they combine
+// (에서는, 까지만, 부터도). The forms of the copula 이다 are below.
 inline constexpr std::string_view particles[] = {
-    "입니다", "이에요", "이었다", "이야", "예요", "였다", "이다", "에서", "에게", "에는", "에도", "에서는", "까지", "부터", "으로", "이라", "이나", "이며",
-    "이고", "이요", "짜리", "동안", "마다", "처럼", "보다",
-    "밖에", "가량", "이", "가", "을", "를", "은", "는", "에", "의", "도", "만", "과", "와",
-    "로", "씩", "쯤", "께", "간", "뿐", "나", "라", "요", "여", "경", "째", "엔"};
+    "에서", "에게", "한테", "까지", "부터", "으로", "로서", "로써", "이랑", "짜리", "동안", "마다",
+    "처럼", "보다", "만큼", "밖에", "가량", "조차", "마저", "이", "가", "을", "를", "은", "는",
+    "에", "의", "도", "만", "과", "와", "로", "랑", "씩", "쯤", "께", "간", "뿐", "나", "라",
+    "요", "여", "경", "째", "엔"};
 
-// The first syllables of the particles; each particle is Hangul syllables
-// alone, so a character outside this set begins none.
-constexpr syllable_set make_particle_starts() noexcept {
+// The particles the copula may follow (세 개뿐이다, 여기까지였다, 둘째였다);
+// after the others it is no form (세 개나다, 세 개라고 are none).
+inline constexpr std::string_view particles_before_copula[] = {
+    "까지", "부터", "뿐", "만", "쯤", "씩", "짜리", "가량", "동안", "째", "경"};
+
+// The copula 이다 after a number or its particles (오천 원이었고, 3개인 상자,
+// 세 개뿐이다, 스물다섯이라서), then perhaps particles (이었는데도, 인데요).
+// It is a head, the stem 이 alone or joined with what follows it, and for
+// some heads one of a set of endings. After a vowel the stem drops (세
+// 개다, 두 시라서) or contracts with the ending (개였다, 개예요); 이 with
+// ㄴ, ㄹ or ㅂ is one syllable (인, 일, 입니다).
+enum class copula_endings : std::uint8_t {
+  none,     // the head is the whole form
+  present,  // 이다, 이고, 이라서, 이지만 …
+  past,     // 이었다, 이었는데, 이었던 …
+};
+
+enum class copula_after : std::uint8_t {
+  any,         // any syllable or character
+  vowel,       // a syllable without a final consonant: 개였다, 개예요
+  dropped,     // a vowel, not a numeral's last syllable: 세 개다 (이십사다 could be 이십 사다)
+  not_numeral  // not a numeral's last syllable: 3개인 but not 스물다섯인 (25인, 25일 are counters)
+};
+
+struct copula_head {
+  std::string_view text;
+  copula_after after;
+  copula_endings endings;
+};
+
+inline constexpr copula_head copula_heads[] = {
+    {"이", copula_after::any, copula_endings::present},
+    {"", copula_after::dropped, copula_endings::present},
+    {"이었", copula_after::any, copula_endings::past},
+    {"였", copula_after::vowel, copula_endings::past},
+    {"이어서", copula_after::any, copula_endings::none},
+    {"이어도", copula_after::any, copula_endings::none},
+    {"이어야", copula_after::any, copula_endings::none},
+    {"이에요", copula_after::any, copula_endings::none},
+    {"이어요", copula_after::any, copula_endings::none},
+    {"여서", copula_after::vowel, copula_endings::none},
+    {"여도", copula_after::vowel, copula_endings::none},
+    {"여야", copula_after::vowel, copula_endings::none},
+    {"예요", copula_after::vowel, copula_endings::none},
+    {"여요", copula_after::vowel, copula_endings::none},
+    {"입니다", copula_after::any, copula_endings::none},
+    {"입니까", copula_after::any, copula_endings::none},
+    {"임", copula_after::any, copula_endings::none},
+    {"인", copula_after::not_numeral, copula_endings::none},
+    {"인데", copula_after::not_numeral, copula_endings::none},
+    {"인지", copula_after::not_numeral, copula_endings::none},
+    {"인가", copula_after::not_numeral, copula_endings::none},
+    {"일", copula_after::not_numeral, copula_endings::none},
+    {"일까", copula_after::not_numeral, copula_endings::none},
+    {"일지", copula_after::not_numeral, copula_endings::none},
+};
+
+inline constexpr std::string_view copula_present_endings[] = {
+    "다", "고", "며", "면", "면서", "라", "라서", "라고", "라면", "라도", "라는", "란", "라니", "라며",
+    "지만", "지", "죠", "니까", "니", "므로", "야", "요", "든", "든지", "거나", "기에", "기도", "자",
+    "나", "냐", "던"};
+
+inline constexpr std::string_view copula_past_endings[] = {
+    "다", "고", "는데", "지만", "지", "죠", "던", "으니", "으니까", "으면", "으며", "으므로", "으나",
+    "어요", "어서", "어도", "습니다", "습니까", "을", "을까", "을지", "는지", "나", "냐", "다고",
+    "다는", "다면", "다가", "기에", "기", "든", "거나"};
+
+constexpr std::span<const std::string_view> endings_of(copula_endings set) noexcept {
+  switch (set) {
+    case copula_endings::present:
+      return copula_present_endings;
+    case copula_endings::past:
+      return copula_past_endings;
+    case copula_endings::none:
+      break;
+  }
+  return {};
+}
+
+// Every word of the particles and the copula, each once or more, for the
+// tables of syllables below and the tests.
+template <typename Add>
+constexpr void for_each_ending_word(Add add) noexcept {
+  for (const std::string_view w : particles) {
+    add(w);
+  }
+  for (const copula_head& h : copula_heads) {
+    if (!h.text.empty()) {
+      add(h.text);
+    }
+  }
+  for (const std::string_view w : copula_present_endings) {
+    add(w);
+  }
+  for (const std::string_view w : copula_past_endings) {
+    add(w);
+  }
+}
+
+// The syllables a word's rest after a number may begin with: those that
+// begin a particle, a copula's head, or an ending after the dropped stem.
+constexpr syllable_set make_ending_starts() noexcept {
   syllable_set set;
   for (const std::string_view w : particles) {
+    set.add_syllables(w, true);
+  }
+  for (const copula_head& h : copula_heads) {
+    set.add_syllables(h.text, true);
+  }
+  for (const std::string_view w : copula_present_endings) {
     set.add_syllables(w, true);
   }
   return set;
 }
 
-inline constexpr syllable_set particle_starts = make_particle_starts();
+inline constexpr syllable_set ending_starts = make_ending_starts();
 
-constexpr bool particles_are_syllables() noexcept {
-  for (const std::string_view w : particles) {
-    if (w.empty() || w.size() % 3 != 0) {
+// Every particle, head and ending is Hangul syllables alone, so a
+// character outside ending_starts begins none.
+constexpr bool is_syllables(std::string_view w) noexcept {
+  if (w.empty() || w.size() % 3 != 0) {
+    return false;
+  }
+  for (std::size_t k = 0; k < w.size(); k += 3) {
+    const decoded_char c = decode_utf8(w.data() + k, w.data() + w.size());
+    if (c.length != 3 || c.value < 0xAC00 || c.value > 0xD7A3) {
       return false;
-    }
-    for (std::size_t k = 0; k < w.size(); k += 3) {
-      const decoded_char c = decode_utf8(w.data() + k, w.data() + w.size());
-      if (c.length != 3 || c.value < 0xAC00 || c.value > 0xD7A3) {
-        return false;
-      }
     }
   }
   return true;
 }
-static_assert(particles_are_syllables());
+
+constexpr bool endings_are_syllables() noexcept {
+  bool all = true;
+  for_each_ending_word([&all](std::string_view w) { all = all && is_syllables(w); });
+  return all;
+}
+static_assert(endings_are_syllables());
 
 // The particles in their order, grouped by first syllable: for each
 // Hangul syllable the indexes into `particles` of those that begin with it,
@@ -146,9 +258,20 @@ constexpr syllable_set make_number_starts() noexcept {
   return set;
 }
 
+// The syllables of each word of a text of words apart (킬로미터 퍼 시간), or
+// their first syllables alone.
+constexpr void add_words(syllable_set& set, std::string_view text, bool first_only) noexcept {
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    set.add_syllables(text.substr(0, space), first_only);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+  }
+}
+
 // The syllables that may follow a number's first syllable within its word:
-// more of a numeral, a counter's or a particle's first syllable, 점, 분의,
-// 와 and 과, 째. A word whose second syllable is none of them is no number.
+// more of a numeral, the first syllable of a counter, of a unit's name
+// (사기가바이트) or of what may end the word (ending_starts), 점, 분의, 와
+// and 과, 째. A word whose second syllable is none of them is no number.
 constexpr syllable_set make_number_continuations() noexcept {
   syllable_set set = make_number_starts();
   for (const native_one_forms& f : native_ones) {
@@ -163,8 +286,9 @@ constexpr syllable_set make_number_continuations() noexcept {
   for (const counter_entry& c : counters) {
     set.add_syllables(c.word, true);
   }
-  for (const std::string_view w : particles) {
-    set.add_syllables(w, true);
+  set.add_all(ending_starts);
+  for (const unit_entry& u : units) {
+    add_words(set, u.spoken, true);
   }
   for (const std::string_view w : {minus_word, plus_word, point_word, fraction_word, and_after_vowel,
                                    and_after_consonant, ordinal_suffix, native_ones[1].cardinal,
@@ -175,14 +299,17 @@ constexpr syllable_set make_number_continuations() noexcept {
 }
 
 // Every syllable a number's first word can hold: a number ends its word or
-// is followed by particles, so a word with any other syllable is none.
+// is followed by particles and the copula, so a word with any other
+// syllable is none.
 constexpr syllable_set make_number_alphabet() noexcept {
   syllable_set set = make_number_continuations();
   for (const counter_entry& c : counters) {
     set.add_syllables(c.word, false);
   }
-  for (const std::string_view w : particles) {
-    set.add_syllables(w, false);
+  for_each_ending_word([&set](std::string_view w) { set.add_syllables(w, false); });
+  for (const unit_entry& u : units) {
+    add_words(set, u.spoken, false);
+    add_words(set, u.spoken_before, false);
   }
   set.add_syllables("영하", false);
   set.add_syllables("월", false);
@@ -539,10 +666,32 @@ constexpr bool number_words_are_syllables() noexcept {
 }
 static_assert(number_words_are_syllables());
 
+// The syllables a numeral without a counter may end with: the last of
+// each number word that neither closes nor needs more. The copula's
+// dropped stem and its 인 and 일 are not taken after them (이십사다 may be
+// 이십 사다; 25인 and 25일 are counters).
+constexpr syllable_set make_numeral_ends() noexcept {
+  syllable_set set;
+  for (std::size_t i = 0; i < number_words.size; ++i) {
+    const number_word& w = number_words.words[i];
+    if (!w.closes && !w.needs_more) {
+      set.add_syllables(w.text.substr(w.text.size() - 3), false);
+    }
+  }
+  return set;
+}
+
+inline constexpr syllable_set numeral_ends = make_numeral_ends();
+
 // find_number by the reference walk: every word start given
 // may_start_number's look and then the full one, none of the fast walk's
 // looks; find_number must find the same, which the tests hold it to.
 bool find_number_at_every_start(const char* first, const char* last, std::size_t from,
                                 found_number& found) noexcept;
+
+// find_number_at_every_start without may_start_number's look: the number
+// reader at every word start, which the look must not hide a number from.
+bool find_number_by_reader_alone(const char* first, const char* last, std::size_t from,
+                                 found_number& found) noexcept;
 
 }  // namespace korean_numeral::detail
