@@ -358,8 +358,13 @@ std::to_chars_result write_out(char* first, char* last, const numeral_value& val
 
 }  // namespace
 
-std::to_chars_result format_number(char* first, char* last, const numeral_value& value,
-                                   numeral_style style) noexcept {
+namespace {
+
+// format_number's every case but the commonest. Not inlined, so that
+// that case's way holds none of the registers this needs.
+[[gnu::noinline]] std::to_chars_result format_any_number(char* first, char* last,
+                                                         const numeral_value& value,
+                                                         numeral_style style) noexcept {
   if (!in_domain(value)) {
     return {first, std::errc::argument_out_of_domain};
   }
@@ -373,6 +378,27 @@ std::to_chars_result format_number(char* first, char* last, const numeral_value&
     return {first, std::errc::argument_out_of_domain};
   }
   return write_out<put_number>(first, last, value, style);
+}
+
+}  // namespace
+
+std::to_chars_result format_number(char* first, char* last, const numeral_value& value,
+                                   numeral_style style) noexcept {
+  // The commonest number, a whole one with no sign and no ordinal form
+  // (세 개, 스무 살, 첫 번째, 삼십 원), in a room that takes it in place: the
+  // checks that it needs of in_domain's, and put_whole.
+  if (value.kind == number_kind::whole && !value.negative &&
+      value.ordinal == ordinal_form::none && value.counter <= detail::counters.size() &&
+      value.whole < numeral_limit && style <= numeral_style::ordinal &&
+      static_cast<std::size_t>(last - first) >= room_in_place[0]) [[likely]] {
+    // The ordinal style writes a bare whole number as its ordinal word, as
+    // format_numeral does, and has none for 0.
+    if (style != numeral_style::ordinal || value.counter != no_counter ||
+        value.whole != 0) [[likely]] {
+      return {put_whole(first, value, style), std::errc{}};
+    }
+  }
+  return format_any_number(first, last, value, style);
 }
 
 std::to_chars_result format_number_digits(char* first, char* last,

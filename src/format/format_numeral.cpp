@@ -431,6 +431,11 @@ char* detail::put_numeral(char* out, whole_number value, numeral_style style) no
 }
 
 char* detail::put_attributive(char* out, whole_number value) noexcept {
+  // Below 100, as put_with_native_tail begins, without its call.
+  if (value.high() == 0 && value.low() < 100) {
+    return put(out, native_words.alone[static_cast<std::size_t>(native_form::attributive)]
+                                      [value.low()]);
+  }
   return put_with_native_tail<native_form::attributive>(out, value);
 }
 
