@@ -193,10 +193,12 @@ TEST(allocation, short_numerals_as_strings_allocate_nothing) {
   three_things.counter = korean_numeral::find_counter("개");
 
   const long before = allocations.load();
-  const std::string native = korean_numeral::format_numeral(25, korean_numeral::numeral_style::native);
+  const std::string native =
+      korean_numeral::format_numeral(25, korean_numeral::numeral_style::native);
   const std::string ordinal =
       korean_numeral::format_numeral(20, korean_numeral::numeral_style::ordinal);
-  const std::string sino = korean_numeral::format_numeral(12310, korean_numeral::numeral_style::mixed);
+  const std::string sino =
+      korean_numeral::format_numeral(12310, korean_numeral::numeral_style::mixed);
   const std::string counted = korean_numeral::format_number(three_things);
   const long during = allocations.load() - before;
 

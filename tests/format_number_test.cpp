@@ -418,7 +418,7 @@ TEST(format_number, writes_the_same_in_any_room_that_fits) {
     if (in_place.ec != std::errc{}) {
       continue;
     }
-    const std::string text(ample.data(), in_place.ptr);
+    const std::string text = ample.substr(0, static_cast<std::size_t>(in_place.ptr - ample.data()));
     std::string exact(text.size(), 'x');
     const auto aside = format_into(exact, exact.size(), value, style);
     if (aside.ec != std::errc{} || exact != text || format_number(value, style) != text) {

@@ -44,9 +44,9 @@ constexpr std::size_t longest_fraction = minus_word.size() + 1 + detail::longest
 static_assert(longest_fraction == max_number_bytes);
 // The other kinds are shorter: a decimal, its digits a syllable each, and
 // a whole number, negative or with 제 or 째 (an ordinal is never negative).
-constexpr std::size_t longest_decimal = minus_word.size() + 1 + detail::longest_sino_numeral + 1 +
-                                        point_word.size() + 1 + max_fraction_digits * syllable_bytes +
-                                        1 + detail::longest_counter_bytes;
+constexpr std::size_t longest_decimal =
+    minus_word.size() + 1 + detail::longest_sino_numeral + 1 + point_word.size() + 1 +
+    max_fraction_digits * syllable_bytes + 1 + detail::longest_counter_bytes;
 constexpr std::size_t longest_whole =
     std::max(minus_word.size() + 1 + max_formatted_bytes + 1 + detail::longest_counter_bytes,
              ordinal_prefix.size() + max_formatted_bytes + 1 + detail::longest_counter_bytes +
@@ -350,7 +350,8 @@ template <number_writer write>
 template <number_writer write>
 std::to_chars_result write_out(char* first, char* last, const numeral_value& value,
                                numeral_style style) noexcept {
-  if (static_cast<std::size_t>(last - first) >= room_in_place[static_cast<std::size_t>(value.kind)]) {
+  const std::size_t in_place = room_in_place[static_cast<std::size_t>(value.kind)];
+  if (static_cast<std::size_t>(last - first) >= in_place) {
     return {write(first, value, style), std::errc{}};
   }
   return write_aside<write>(first, last, value, style);
