@@ -298,10 +298,7 @@ constexpr native_tails make_native_tails() {
 constexpr native_tails native_words = make_native_tails();
 
 // The form the native style `style` writes, as an index into
-// native_tails' tables: cardinal for native, ordinal for ordinal. Every
-// other style, below native or above ordinal, gives more than the
-// ordinal's index (the subtraction wraps), so that one comparison tells a
-// native style.
+// native_tails' tables: cardinal for native, ordinal for ordinal.
 constexpr std::size_t form_index(numeral_style style) noexcept {
   return 2 * (static_cast<std::size_t>(style) - static_cast<std::size_t>(numeral_style::native));
 }
@@ -445,39 +442,13 @@ char* detail::put_digit_word(char* out, unsigned digit) noexcept {
 
 namespace {
 
-// format_numeral's every case, apart from the fast path of the native
-// styles below 100: not inlined into it, so that the path stays free of
-// the registers and the stack this needs.
-[[gnu::noinline]] std::to_chars_result format_in_style(char* first, char* last,
-                                                       whole_number value,
-                                                       numeral_style style) noexcept {
+// Writes the numeral aside, then copies it where it fits: for a room too
+// small to write in place. Not inlined, so that the way in place holds
+// none of its buffer's stack.
+[[gnu::noinline]] std::to_chars_result write_aside(char* first, char* last, whole_number value,
+                                                   numeral_style style) noexcept {
   const auto room = static_cast<std::size_t>(last - first);
-  if (value >= numeral_limit) {
-    return {first, std::errc::argument_out_of_domain};
-  }
-  // One comparison on the four Sino styles' way.
-  if (style >= numeral_style::ordinal) [[unlikely]] {
-    if (style > numeral_style::ordinal) {
-      return {first, std::errc::invalid_argument};
-    }
-    if (value == 0) {
-      return {first, std::errc::argument_out_of_domain};  // 0 has no ordinal
-    }
-  }
-  // Below 10^20 the numeral (five groups of at most seven syllables, the
-  // last grown by a native tail, four large units, four spaces) and the
-  // slack of its last write fit in max_formatted_bytes.
-  constexpr std::size_t groups_below_hae = group_count - 1;
-  constexpr std::size_t below_hae_bytes = groups_below_hae * 7 * syllable_bytes +
-                                          longest_tail_growth +
-                                          (groups_below_hae - 1) * (syllable_bytes + 1);
-  static_assert(below_hae_bytes + slack <= max_formatted_bytes);
-  if (room >= max_formatted_bytes + slack ||
-      (room >= max_formatted_bytes && value < whole_number(ten_to_16 * 10000))) {
-    return {put_in_style(first, value, style), std::errc{}};
-  }
-  // Too little room to write in place: write it aside, then copy it. Not
-  // zero-filled: the copies take only what the writers wrote, and past
+  // Not zero-filled: the copies take only what the writers wrote, and past
   // the numeral's end bytes whose contents are unspecified.
   std::array<char, max_formatted_bytes + slack> numeral;
   const auto length =
@@ -498,17 +469,39 @@ namespace {
 
 std::to_chars_result format_numeral(char* first, char* last, whole_number value,
                                     numeral_style style) noexcept {
-  // The native styles' numerals below 100 are one word of a table each,
-  // written with one fixed-size copy where the room takes it; the ordinal
-  // style's from 1 (0 has none, which format_in_style says). One
-  // comparison, of the style, on the Sino styles' way.
-  const auto first_value = static_cast<std::uint64_t>(style == numeral_style::ordinal);
-  if (form_index(style) <= form_index(numeral_style::ordinal) && value.high() == 0 &&
-      value.low() - first_value < 100 - first_value &&
-      static_cast<std::size_t>(last - first) >= slack) [[likely]] {
-    return {put(first, native_words.alone[form_index(style)][value.low()]), std::errc{}};
+  if (value >= numeral_limit) {
+    return {first, std::errc::argument_out_of_domain};
   }
-  return format_in_style(first, last, value, style);
+  const auto room = static_cast<std::size_t>(last - first);
+  // One comparison on the four Sino styles' way.
+  if (style >= numeral_style::native) {
+    if (style > numeral_style::ordinal) {
+      return {first, std::errc::invalid_argument};
+    }
+    if (value.high() == 0 && value.low() < 100) {
+      if (style == numeral_style::ordinal && value.low() == 0) {
+        return {first, std::errc::argument_out_of_domain};  // 0 has no ordinal
+      }
+      // One word of a table, written with one fixed-size copy where the
+      // room takes it.
+      if (room >= slack) {
+        return {put(first, native_words.alone[form_index(style)][value.low()]), std::errc{}};
+      }
+    }
+  }
+  // Below 10^20 the numeral (five groups of at most seven syllables, the
+  // last grown by a native tail, four large units, four spaces) and the
+  // slack of its last write fit in max_formatted_bytes.
+  constexpr std::size_t groups_below_hae = group_count - 1;
+  constexpr std::size_t below_hae_bytes = groups_below_hae * 7 * syllable_bytes +
+                                          longest_tail_growth +
+                                          (groups_below_hae - 1) * (syllable_bytes + 1);
+  static_assert(below_hae_bytes + slack <= max_formatted_bytes);
+  if (room >= max_formatted_bytes + slack ||
+      (room >= max_formatted_bytes && value < whole_number(ten_to_16 * 10000))) {
+    return {put_in_style(first, value, style), std::errc{}};
+  }
+  return write_aside(first, last, value, style);
 }
 
 }  // namespace korean_numeral
