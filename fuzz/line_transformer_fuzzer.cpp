@@ -41,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings s;
   s.mode =
       provider.PickValueInArray({direction::strict, direction::lenient, direction::to_numeral});
+  // Running text goes both ways, not leniently.
+  s.text = s.mode != direction::lenient && provider.ConsumeBool();
   s.style = provider.PickValueInArray(
       {korean_numeral::numeral_style::hangul, korean_numeral::numeral_style::spaced,
        korean_numeral::numeral_style::mixed, korean_numeral::numeral_style::financial});

@@ -181,7 +181,6 @@ enum class numeral_errc : std::uint8_t {
   misplaced_fraction,       // 삼분의, 1/: a fraction without its numerator
   zero_denominator,         // 영분의 일, 1/0
   misplaced_sign,           // 마이너스, 플러스: a sign without a number after it
-  not_whole,                // kept for callers' tables; no reading gives it yet
 };
 
 // A short English phrase for `error`, such as "a digit cannot follow a
@@ -271,6 +270,10 @@ KOREAN_NUMERAL_API counter_id find_counter(std::string_view word) noexcept;
 // an id out of range.
 KOREAN_NUMERAL_API std::string_view counter_word(counter_id counter) noexcept;
 KOREAN_NUMERAL_API numeral_system counter_system(counter_id counter) noexcept;
+// Whether the counter stands only after the prefix 제 (제일 과, 제3조):
+// format_number writes it with ordinal_form::je alone; false for an id out
+// of range.
+KOREAN_NUMERAL_API bool counter_after_je(counter_id counter) noexcept;
 
 // The most digits after a decimal point that a number holds.
 inline constexpr std::size_t max_fraction_digits = 40;

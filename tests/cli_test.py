@@ -220,6 +220,7 @@ TO_ROWS = [
     ("a counter for bare numbers", ["--to", "--counter=명", "3", "1,000", "3개", "제3장", "1째"],
      "세 명\n천 명\n세 개\n제삼 장\n첫째\n", [], 0),
     ("a word's first sense", ["--to", "--counter=분", "3"], "삼 분\n", [], 0),
+    ("a counter only after 제", ["--to", "--counter=과", "2", "제3과"], "제이 과\n제삼 과\n", [], 0),
     ("a counter in a style", ["--to=native", "--counter=개", "123"], "백스물세 개\n", [], 0),
     ("-n: spoken without the counter", ["--to", "-n", "3개", "제3장", "12"], "삼\n삼\n십이\n", [],
      0),
@@ -849,7 +850,10 @@ class LowMemoryTest(unittest.TestCase):
                           "than any limit here")
         modes = [([], "삼십".encode(), "삼십\n30 \n".encode()),
                  (["-l"], "삼십\n".encode(), b"30\n"),
-                 (["--to", "12310"], b"", "만이천삼백십\n".encode())]
+                 (["--to", "12310"], b"", "만이천삼백십\n".encode()),
+                 # The largest buffers, for the rewriting of a whole text.
+                 (["--text"], "세 개\n".encode(), "3개\n".encode()),
+                 (["--text", "세 개"], b"", "3개\n".encode())]
         reasons_given = 0
         for args, stdin, expected in modes:
             outcomes = set()
@@ -905,7 +909,10 @@ class CompletionTest(unittest.TestCase):
             ("korean-numeral --field ", []),
             # Options as getopt takes them shortened.
             ("korean-numeral --inv = w", ["warn"]),
-            ("korean-numeral --t = s", ["spaced"]),
+            ("korean-numeral --to = s", ["spaced"]),
+            # --t is --to and --text, which getopt refuses as ambiguous.
+            ("korean-numeral --t = s", []),
+            ("korean-numeral --te", ["--text"]),
             ("korean-numeral --inv i", ["ignore"]),
             # --to takes a style only after '='; a word after it is a number.
             ("korean-numeral --to f", []),
@@ -925,6 +932,322 @@ class CompletionTest(unittest.TestCase):
         options = set(re.findall(r"(?<![\w-])(--[a-z-]+)", usage))
         offered = {o.rstrip("=") for o in self.complete("korean-numeral -")}
         self.assertLessEqual(options, offered)
+
+
+# Running text (--text): the numbers in it rewritten, every other byte as it
+# was. (what it shows, arguments, standard input, standard output, messages,
+# exit status)
+LONG_TEXT = "세 개 " + "가" * 21900  # 65708 bytes
+TOO_LONG = "korean-numeral: text '" + LONG_TEXT[:40] + "...': longer than 65536 bytes"
+TEXT_ROWS = [
+    ("spoken numbers to digits", ["--text"], "사과 세 개와 배 열두 개를 샀다\n",
+     "사과 3개와 배 12개를 샀다\n", [], 0),
+    ("--to: written numbers spelled out", ["--text", "--to"], "사과 3개와 배 12개를 샀다\n",
+     "사과 세 개와 배 열두 개를 샀다\n", [], 0),
+    ("-l changes nothing", ["--text", "-l"], "세 개\n", "3개\n", [], 0),
+    ("a line without a number passes", ["--text"], "오늘은 일이 많다.\n", "오늘은 일이 많다.\n",
+     [], 0),
+    ("digits pass the spoken way", ["--text"], "3개와 12개\n", "3개와 12개\n", [], 0),
+    ("words pass the written way", ["--text", "--to"], "세 개와 열두 개\n", "세 개와 열두 개\n",
+     [], 0),
+    ("empty lines", ["--text"], "\n세 개\n\n", "\n3개\n\n", [], 0),
+    ("empty input", ["--text"], "", "", [], 0),
+    ("a last line without its end", ["--text"], "세 개\n스무 살", "3개\n20살", [], 0),
+    ("a last line without its end, --to", ["--text", "--to"], "3개\n20살", "세 개\n스무 살", [],
+     0),
+    ("CR LF kept", ["--text"], "세 개\r\n사과\r\n\r\n스무 살\n", "3개\r\n사과\r\n\r\n20살\n",
+     [], 0),
+    ("CR LF kept, --to", ["--text", "--to"], "3개\r\n\r\n", "세 개\r\n\r\n", [], 0),
+    ("a CR elsewhere is the text's", ["--text"], "세 개\r스무 살\n", "3개\r20살\n", [], 0),
+    ("a byte order mark passes", ["--text"], "\ufeff세 개\n세 개\n", "\ufeff3개\n3개\n", [], 0),
+    ("a byte order mark, --to", ["--text", "--to"], "\ufeff3개\r\n", "\ufeff세 개\r\n", [], 0),
+    ("a byte order mark alone", ["--text"], "\ufeff", "\ufeff", [], 0),
+    ("-z", ["--text", "-z"], "세 개\x00스무 살\x00", "3개\x0020살\x00", [], 0),
+    ("-z: a newline is the text's", ["--text", "-z", "--to"], "3개\n20살\x00", "세 개\n스무 살\x00",
+     [], 0),
+    ("a field, -d", ["--text", "-d", "\t", "--field=2"], "세 개\t세 개\t세 개\n",
+     "세 개\t3개\t세 개\n", [], 0),
+    ("fields, -d, --to", ["--text", "--to", "-d", ",", "--field=1,3"], "3개,3개,3개,3개\n",
+     "세 개,3개,세 개,3개\n", [], 0),
+    ("-d alone: the first field", ["--text", "-d", "·"], "세 개·세 개\n", "3개·세 개\n", [], 0),
+    ("fields at blanks: each word a text", ["--text", "--to", "--field=2-"], "3개 3개  4개\n",
+     "3개 세 개  네 개\n", [], 0),
+    ("a header", ["--text", "--header"], "세 개\n세 개\n", "세 개\n3개\n", [], 0),
+    # Nothing in running text is invalid: what cannot be converted stays.
+    *((f"--invalid={mode}: nothing invalid", ["--text", f"--invalid={mode}"],
+       "천천 원\n세 원\n\n세 개\n", "천천 원\n세 원\n\n3개\n", [], 0)
+      for mode in ("abort", "fail", "warn", "ignore")),
+    # A line longer than 65536 bytes, as in lines mode: too long to hold.
+    ("a long line aborts", ["--text"], f"세 개\n{LONG_TEXT}\n세 개\n", "3개\n", [TOO_LONG], 2),
+    ("a long line, fail", ["--text", "--invalid=fail"], f"{LONG_TEXT}\r\n세 개\n",
+     f"{LONG_TEXT}\r\n3개\n", [TOO_LONG], 2),
+    ("a long line, warn", ["--text", "--invalid=warn", "--to"], f"{LONG_TEXT}\n3개\n",
+     f"{LONG_TEXT}\n세 개\n", [TOO_LONG], 0),
+    ("a long line, ignore", ["--text", "--invalid=ignore"], f"{LONG_TEXT}\n세 개",
+     f"{LONG_TEXT}\n3개", [], 0),
+    ("4096 bytes are not too long", ["--text"], " " * 4089 + "세 개\r\n",
+     " " * 4089 + "3개\r\n", [], 0),
+    ("5096 bytes are not too long", ["--text"], LONG_TEXT[:1700] + "\n",
+     "3개 " + LONG_TEXT[4:1700] + "\n", [], 0),
+]
+
+# The longest item by mode: (what it shows, arguments, the limit, an item of
+# `size` bytes and what it becomes, the short item and what it becomes, the
+# kind of item in messages)
+ITEM_LIMITS = [
+    ("a numeral", ["-l"], 4096, lambda size: (" " * (size - 3) + "삼", "3"), ("삼", "3"),
+     "invalid numeral"),
+    ("a number, --to", ["--to"], 4096, lambda size: (" " * (size - 2) + "12", "십이"),
+     ("12", "십이"), "invalid number"),
+    ("a text", ["--text"], 65536, lambda size: (" " * (size - 7) + "세 개", " " * (size - 7) + "3개"),
+     ("세 개", "3개"), "text"),
+    ("a text, --to", ["--text", "--to"], 65536,
+     lambda size: (" " * (size - 4) + "3개", " " * (size - 4) + "세 개"), ("3개", "세 개"), "text"),
+]
+
+
+def item_limit_rows():
+    """For each mode of ITEM_LIMITS, (what it shows, arguments, the items,
+    standard output, messages, exit status): an item of the limit's size is
+    converted, one of a byte more is too long, at each --invalid mode."""
+    for name, args, limit, item_of, (short, short_out), kind in ITEM_LIMITS:
+        item, converted = item_of(limit)
+        assert len(item.encode()) == limit
+        yield (f"{name}: {limit} bytes are not too long", args, [item, short],
+               f"{converted}\n{short_out}\n", [], 0)
+        long_item = " " + item
+        message = f"korean-numeral: {kind} '{' ' * 40}...': longer than {limit} bytes"
+        passed = f"{short_out}\n{long_item}\n{short_out}\n"
+        for mode, stdout, messages, status in (("abort", f"{short_out}\n", [message], 2),
+                                               ("fail", passed, [message], 2),
+                                               ("warn", passed, [message], 0),
+                                               ("ignore", passed, [], 0)):
+            yield (f"{name}: {limit + 1} bytes, --invalid={mode}", [*args, f"--invalid={mode}"],
+                   [short, long_item, short], stdout, messages, status)
+
+# Each argument a text, ended with the terminator: (what it shows,
+# arguments, standard output, messages, exit status)
+TEXT_ARGUMENT_ROWS = [
+    ("each argument a text", ["--text", "세 개", "오늘은 일이 많다.", ""], "3개\n오늘은 일이 많다.\n\n",
+     [], 0),
+    ("--to", ["--text", "--to", "사과 3개와 12개", "3개"], "사과 세 개와 열두 개\n세 개\n", [], 0),
+    ("-z", ["--text", "-z", "세 개", "스무 살"], "3개\x0020살\x00", [], 0),
+    ("a newline is the argument's", ["--text", "세 개\n스무 살"], "3개\n20살\n", [], 0),
+    ("a field of an argument", ["--text", "-d", ",", "--field=2", "세 개,세 개"], "세 개,3개\n",
+     [], 0),
+    ("options after texts", ["세 개", "--text"], "3개\n", [], 0),
+    ("an argument too long", ["--text", "--invalid=fail", LONG_TEXT, "세 개"],
+     f"{LONG_TEXT}\n3개\n", [TOO_LONG], 2),
+]
+
+# Options that do not go with --text: (what it shows, arguments, message)
+TEXT_USAGE_ROWS = [
+    ("--lenient", ["--text", "--lenient"],
+     "korean-numeral: --text finds numbers in running text and --lenient reads one numeral: "
+     "choose one"),
+    ("--number-only", ["-n", "--text"],
+     "korean-numeral: --text keeps each number's counter and --number-only leaves it out: "
+     "choose one"),
+    ("--counter", ["--text", "--to", "--counter=개"],
+     "korean-numeral: --text keeps each number's counter and --counter gives one: choose one"),
+    ("--counter without --to", ["--text", "--counter=개"],
+     "korean-numeral: --text keeps each number's counter and --counter gives one: choose one"),
+    *((f"--to={style}", ["--text", f"--to={style}"],
+       "korean-numeral: --text spells numbers out as running text does: --to takes no STYLE "
+       "with it") for style in ("hangul", "spaced", "nat")),
+    ("--lines and a text", ["--text", "-l", "세 개"],
+     "korean-numeral: --lines reads standard input and takes no NUMERAL ('세 개')"),
+]
+
+MAN_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "man",
+                        "korean-numeral.1")
+
+
+class TextTest(Checks):
+    """--text through the program's bytes."""
+
+    def test_text(self):
+        self.check_rows(TEXT_ROWS)
+
+    def test_arguments(self):
+        self.check_rows((n, a, b"", o, m, s) for n, a, o, m, s in TEXT_ARGUMENT_ROWS)
+
+    def test_the_longest_item_by_mode(self):
+        # Lines, and the same items as arguments.
+        rows = list(item_limit_rows())
+        self.check_rows((n, a, "".join(f"{i}\n" for i in items), o, m, s)
+                        for n, a, items, o, m, s in rows)
+        self.check_rows((f"{n}, arguments", [x for x in a if x != "-l"] + ["--", *items], b"", o,
+                         m, s) for n, a, items, o, m, s in rows)
+
+    def test_a_paragraph_a_line(self):
+        # A line of 60,000 bytes: the rows of the table, a number at the
+        # line's start and end and the rest spread through sentences without
+        # any number. Each row but the last ends its sentence, so that no
+        # number reads on into the next sentence's words.
+        with open(os.path.join(DATA, "no_numbers.txt"), encoding="utf-8") as sentences:
+            fillers = [line.rstrip("\n") for line in sentences
+                       if line.strip() and not line.startswith("#")]
+        rows = read_table("text_cases.tsv")
+        size = 60_000
+        for direction, args in (("written", ["--text"]), ("spoken", ["--text", "--to"])):
+            cases = [(row[1], row[2]) for row in rows if row[0] == direction]
+            ends = ["" if given[-1] in ".?!" else "." for given, _ in cases]
+            ends[-1] = ""
+            # Sentences go round the gaps between rows while they fit.
+            gaps = [[] for _ in cases[1:]]
+            used = sum(len(given.encode()) + len(end) + 1 for (given, _), end in zip(cases, ends))
+            placed = 0
+            while used + len(fillers[placed % len(fillers)].encode()) + 1 < size:
+                filler = fillers[placed % len(fillers)]
+                gaps[placed % len(gaps)].append(filler)
+                used += len(filler.encode()) + 1
+                placed += 1
+            self.assertGreater(placed, 1000)
+            # Blanks after the first sentence make up the rest.
+            gaps[0].insert(0, " " * (size - used))
+
+            def line(rewritten):
+                parts = [rewritten[0] + ends[0]]
+                for (i, gap), end in zip(enumerate(gaps, 1), ends[1:]):
+                    parts += [*gap, rewritten[i] + end]
+                return " ".join(parts)
+            given = line([given for given, _ in cases])
+            expected = line([expected for _, expected in cases])
+            self.assertEqual(len(given.encode()), size)
+            for given_as, argv, stdin in (("a line", args, f"{given}\n"),
+                                          ("an argument", [*args, "--", given], "")):
+                with self.subTest(direction, given_as=given_as):
+                    self.assertEqual(run(argv, text(stdin)),
+                                     (text(f"{expected}\n"), b"", 0))
+
+    def test_every_case_of_the_table(self):
+        # The rows of one direction in one run, a line each and an argument
+        # each; the spoken ones' results written again give `back`.
+        rows = [dict(zip(("direction", "input", "expected", "back"), row + [""]))
+                for row in read_table("text_cases.tsv")]
+        spoken = [row for row in rows if row["direction"] == "spoken"]
+        ways = [
+            ("written", ["--text"], [(r["input"], r["expected"]) for r in rows
+                                     if r["direction"] == "written"]),
+            ("spoken", ["--text", "--to"], [(r["input"], r["expected"]) for r in spoken]),
+            ("spoken, written again", ["--text"],
+             [(r["expected"], r["back"] or r["input"]) for r in spoken]),
+        ]
+        for name, args, cases in ways:
+            self.assertGreater(len(cases), 50)
+            inputs = [given for given, _ in cases]
+            for given_as, argv, stdin in (("lines", args, "".join(f"{i}\n" for i in inputs)),
+                                          ("arguments", [*args, "--", *inputs], "")):
+                out, err, status = run(argv, text(stdin))
+                self.assertEqual((err, status), (b"", 0), (name, given_as))
+                lines = out.decode().split("\n")
+                self.assertEqual(len(lines), len(cases) + 1, (name, given_as))
+                for (given, expected), got in zip(cases, lines):
+                    with self.subTest(name, given_as=given_as, input=given):
+                        self.assertEqual(got, expected)
+
+    def test_no_sentence_changes(self):
+        with open(os.path.join(DATA, "no_numbers.txt"), "rb") as sentences:
+            whole = sentences.read()
+        self.assertGreater(whole.count(b"\n"), 700)
+        for args in (["--text"], ["--text", "--to"]):
+            with self.subTest(args=args):
+                self.assertEqual(run(args, whole), (whole, b"", 0))
+                self.assertEqual(run([*args, "-z"], whole.replace(b"\n", b"\0")),
+                                 (whole.replace(b"\n", b"\0"), b"", 0))
+
+    def test_a_text_cut_by_reads(self):
+        # The program waits in a read after each piece but the last.
+        rows = [
+            (["--text"], ["세 ".encode(), "개".encode()[:2], "개를\r".encode()[2:], b"\n"],
+             "3개를\r\n"),
+            (["--text", "--to"], [b"\xef", b"\xbb\xbf1", "2개 ".encode(), b"3\xea", b"\xb0\x9c\n"],
+             "\ufeff열두 개 세 개\n"),
+            (["--text"], [(" " * 4089 + "세 개").encode(), b"\r", b"\n"], " " * 4089 + "3개\r\n"),
+            # A text of the longest, held back whole until its line ends.
+            (["--text"], [(" " * 65529 + "세 개").encode(), b"\r", b"\n"], " " * 65529 + "3개\r\n"),
+        ]
+        for args, pieces, stdout in rows:
+            with self.subTest(args=args, pieces=pieces[:2]):
+                with subprocess.Popen([ARGS.program, *args], stdin=subprocess.PIPE,
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                      env=environment()) as child:
+                    for piece in pieces[:-1]:
+                        child.stdin.write(piece)
+                        child.stdin.flush()
+                        time.sleep(0.1)
+                    out, err = child.communicate(pieces[-1], timeout=TIMEOUT)
+                self.assertEqual((out, err, child.returncode), (stdout.encode(), b"", 0))
+
+    def test_answers_each_line_at_once(self):
+        with subprocess.Popen([ARGS.program, "--text"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, env=environment()) as child:
+            for line, answer in (("세 개\n", "3개\n"), ("오늘은\n", "오늘은\n")):
+                child.stdin.write(line.encode())
+                child.stdin.flush()
+                self.assertEqual(child.stdout.readline(), answer.encode())
+            child.stdin.close()
+            self.assertEqual(child.wait(timeout=TIMEOUT), 0)
+
+    def test_full_output(self):
+        rows = [(["--text"], "세 개\n".encode()), (["--text", "--to"], "3개\n".encode() * 100_000),
+                (["--text", "세 개"], b""), (["--text", "--to", "오늘은"], b"")]
+        for args, stdin in rows:
+            with self.subTest(args=args):
+                with open("/dev/full", "wb") as full:
+                    out, err, status = run(args, stdin, stdout=full)
+                self.assertEqual((err, status),
+                                 (b"korean-numeral: write error: No space left on device\n", 1))
+
+    def test_usage_errors(self):
+        for name, args, message in TEXT_USAGE_ROWS:
+            with self.subTest(name):
+                self.assertEqual(run(args, "세 개\n".encode()),
+                                 (b"", f"{message}\n{TRY}\n".encode(), 1))
+
+    def test_help_and_man_page_tell_of_it(self):
+        out, _, _ = run(["--help"])
+        self.assertIn(b"--text [--to]", out)
+        self.assertIn(b"      --text ", out)
+        with open(MAN_PAGE, encoding="utf-8") as man:
+            page = man.read()
+        self.assertIn(".B \\-\\-text\n", page)  # its entry among the options
+        self.assertIn(".B korean-numeral \\-\\-text", page)  # in the synopsis
+
+    def test_memory_does_not_grow_with_the_input(self):
+        small = BoundedMemoryTest.baseline_kib(self)
+        size = BoundedMemoryTest.SIZE
+
+        # One line of 200 MiB, which passes unchanged as too long.
+        block = "세 개 ".encode() * (1 << 17)
+
+        def one_line(f):
+            for _ in range(size // len(block)):
+                f.write(block)
+            f.write(b"\n")
+
+        length, tail, status, peak = peak_kib_of(["--text", "--invalid=ignore"], one_line)
+        self.assertEqual((length, tail, status),
+                         (len(block) * (size // len(block)) + 1, (block + b"\n")[-64:], 0))
+        self.assertLess(peak, small + 4096)
+        # Short lines, 50 MiB of them.
+        lines = "사과 세 개와 배 열두 개를 샀다\n".encode() * (1 << 12)
+        blocks = (size // 4) // len(lines)
+        length, tail, status, peak = peak_kib_of(
+            ["--text"], lambda f: [f.write(lines) for _ in range(blocks)])
+        rewritten = "사과 3개와 배 12개를 샀다\n".encode()
+        self.assertEqual((length, status), (len(rewritten) * (blocks << 12), 0))
+        self.assertLess(peak, small + 4096)
+        # Lines near the longest, each rewritten whole: 50 MiB of them.
+        paragraph = "사과 세 개와 배 열두 개를 샀다. ".encode() * 1400 + b"\n"
+        self.assertLess(len(paragraph), 65536)
+        count = (size // 4) // len(paragraph)
+        length, tail, status, peak = peak_kib_of(
+            ["--text"], lambda f: [f.write(paragraph) for _ in range(count)])
+        self.assertEqual((length, status), (len("사과 3개와 배 12개를 샀다. ".encode()) * 1400 * count
+                                            + count, 0))
+        self.assertLess(peak, small + 4096)
 
 
 class LinkTest(unittest.TestCase):

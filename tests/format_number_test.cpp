@@ -242,6 +242,13 @@ std::vector<numeral_value> values_of_no_number() {
   jjae_after_beonjjae.ordinal = ordinal_form::jjae;
   jjae_after_beonjjae.counter = korean_numeral::find_counter("번째");
   values.push_back(jjae_after_beonjjae);
+  // 과 is a counter only after 제: 이 과 reads as no number with it.
+  for (const ordinal_form ordinal : {ordinal_form::none, ordinal_form::jjae}) {
+    numeral_value lesson = whole(2);
+    lesson.ordinal = ordinal;
+    lesson.counter = korean_numeral::find_counter("과");
+    values.push_back(lesson);
+  }
   numeral_value no_such_kind = whole(3);
   no_such_kind.kind = static_cast<number_kind>(3);
   values.push_back(no_such_kind);
@@ -370,6 +377,9 @@ numeral_value random_number(std::mt19937_64& random) {
 
 // Whether `value` is a number, by the rules format_number states.
 bool is_number(const numeral_value& value) {
+  if (korean_numeral::counter_after_je(value.counter) && value.ordinal != ordinal_form::je) {
+    return false;
+  }
   return value.ordinal == ordinal_form::none ||
          (value.kind == number_kind::whole && !value.negative && value.whole != 0 &&
           (value.ordinal == ordinal_form::je || counter_word(value.counter) != "번째"));

@@ -134,7 +134,6 @@ inline korean_numeral::numeral_errc error_named(std::string_view name) {
       {"misplaced_fraction", numeral_errc::misplaced_fraction},
       {"zero_denominator", numeral_errc::zero_denominator},
       {"misplaced_sign", numeral_errc::misplaced_sign},
-      {"not_whole", numeral_errc::not_whole},
   };
   for (const auto& [n, e] : names) {
     if (n == name) {

@@ -175,6 +175,33 @@ TEST(parse_number, agrees_with_its_prefix_and_with_the_strict_parser) {
   EXPECT_GT(numbers, 5'000U);
 }
 
+// counter_after_je says of each counter what the reader does with it: such
+// a counter follows 제일 and no bare numeral.
+TEST(parse_number, reads_the_counters_after_je_as_counter_after_je_says) {
+  for (std::size_t i = 1; i <= korean_numeral::counter_count(); ++i) {
+    const auto id = static_cast<korean_numeral::counter_id>(i);
+    const std::string word(counter_word(id));
+    SCOPED_TRACE(word);
+    const bool native = korean_numeral::counter_system(id) == korean_numeral::numeral_system::native;
+    std::string bare = native ? "두 " : "이 ";
+    bare += word;
+    std::string after_je = "제이 ";
+    after_je += word;
+    const auto read_bare = parse_number_utf8(bare);
+    const bool bare_counts = read_bare && counter_word(read_bare.value.counter) == word;
+    if (korean_numeral::counter_after_je(id)) {
+      EXPECT_FALSE(bare_counts) << bare;
+      const auto read = parse_number_utf8(after_je);
+      EXPECT_TRUE(read && counter_word(read.value.counter) == word) << after_je;
+    } else if (word != "번째") {
+      EXPECT_TRUE(bare_counts) << bare;
+    }
+  }
+  EXPECT_FALSE(korean_numeral::counter_after_je(korean_numeral::no_counter));
+  EXPECT_FALSE(korean_numeral::counter_after_je(
+      static_cast<korean_numeral::counter_id>(korean_numeral::counter_count() + 1)));
+}
+
 TEST(parse_number, keeps_every_fraction_digit_as_read) {
   std::mt19937_64 random(30);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
   for (int n = 0; n < 20'000; ++n) {

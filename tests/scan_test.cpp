@@ -19,6 +19,7 @@
 
 #include "case_table.h"
 #include "korean_numeral.h"
+#include "scan/text_scanner.h"
 
 namespace {
 
@@ -371,6 +372,157 @@ TEST(random_text, rewrites_never_fail_never_overflow_and_keep_the_other_bytes) {
       EXPECT_EQ(rewrite(d, text, r.text.size()).text, r.text) << text;
       if (!r.text.empty()) {
         EXPECT_EQ(rewrite(d, text, r.text.size() - 1).ec, std::errc::value_too_large) << text;
+      }
+    }
+  }
+}
+
+// The words the scanner's cheap looks know numbers by, each once, and the
+// counters and syllables they leave out (통, 유, 시 alone), so that tests
+// meet them too.
+std::vector<std::string> number_word_texts() {
+  std::vector<std::string> texts;
+  const auto& words = korean_numeral::detail::number_words;
+  for (std::size_t i = 0; i < words.size; ++i) {
+    texts.emplace_back(words.words[i].text);
+  }
+  const auto& counters = korean_numeral::detail::counters;
+  std::transform(counters.begin(), counters.end(), std::back_inserter(texts),
+                 [](const auto& c) { return std::string(c.word); });
+  texts.emplace_back(korean_numeral::detail::six_before_month);
+  texts.emplace_back(korean_numeral::detail::ten_before_month);
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  return texts;
+}
+
+// Every number found from `from` on, by find_number or by the scanner's
+// reference walk, which gives every word start the first look and then the
+// number reader, without the fast walk's looks.
+std::vector<found_number> numbers_from(std::string_view text, std::size_t from, bool reference) {
+  std::vector<found_number> numbers;
+  const exact_text in(text);
+  found_number f;
+  while (reference ? korean_numeral::detail::find_number_at_every_start(in.first(), in.last(), from, f)
+                   : find_number(in.first(), in.last(), from, f)) {
+    numbers.push_back(f);
+    if (f.end <= from) {
+      break;
+    }
+    from = f.end;
+  }
+  return numbers;
+}
+
+bool same_numbers(const std::vector<found_number>& a, const std::vector<found_number>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const found_number& x, const found_number& y) {
+                      return x.start == y.start && x.end == y.end && x.kind == y.kind &&
+                             x.spoken == y.spoken && x.unit == y.unit &&
+                             x.value.whole == y.value.whole && x.value.counter == y.value.counter;
+                    });
+}
+
+// The fast walk passes words over on cheap looks (the words a number is
+// made of, what may end one, particles); from every byte of a text it finds
+// what the reference walk finds.
+void expect_walks_agree(std::string_view text) {
+  for (std::size_t from = 0; from <= text.size(); ++from) {
+    const auto fast = numbers_from(text, from, false);
+    const auto reference = numbers_from(text, from, true);
+    EXPECT_TRUE(same_numbers(fast, reference))
+        << text << " from " << from << ":" << shown(text, fast) << " | reference"
+        << shown(text, reference);
+  }
+}
+
+TEST(fast_walk, finds_what_the_reference_walk_finds_in_the_tables) {
+  for (const std::string& s : read_lines("no_numbers.txt")) {
+    expect_walks_agree(s);
+  }
+  const case_table table = read_case_table("text_cases.tsv");
+  for (const case_row& row : table.rows) {
+    expect_walks_agree(table.at(row, "input"));
+    expect_walks_agree(table.at(row, "expected"));
+  }
+}
+
+// Random words built of the words numbers are made of, particles and other
+// syllables, attached or apart: the cheap looks' edge cases (이십을, 열두를,
+// 삼월에, 사천시, 구 번째로) on texts of every kind.
+TEST(fast_walk, finds_what_the_reference_walk_finds_in_random_texts) {
+  std::vector<std::string> pieces = random_text_pieces();
+  const std::vector<std::string> words = number_word_texts();
+  pieces.insert(pieces.end(), words.begin(), words.end());
+  pieces.insert(pieces.end(), std::begin(korean_numeral::detail::particles),
+                std::end(korean_numeral::detail::particles));
+  static constexpr std::string_view others[] = {"다", "나", "요", "사람", "말", "한다", "\u3000", "\t", "  "};
+  pieces.insert(pieces.end(), std::begin(others), std::end(others));
+  std::mt19937 random(16);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(1, 8);
+  std::uniform_int_distribution<int> joint(0, 2);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+      if (!text.empty() && joint(random) == 0) {
+        text += ' ';
+      }
+      text += pieces[piece(random)];
+    }
+    expect_walks_agree(text);
+  }
+}
+
+// Every two of the words numbers are made of, attached, apart or with a
+// mark between them, alone or before a particle or a counter: each short
+// number the cheap looks decide on (쉰둘을, 이십에, 구 번째로, 삼월이), and
+// each word they pass over.
+TEST(fast_walk, finds_what_the_reference_walk_finds_in_every_two_number_words) {
+  const std::vector<std::string> words = number_word_texts();
+  static constexpr std::string_view after[] = {"", "을", "이", "에", " 개"};
+  for (const std::string& a : words) {
+    for (const std::string& b : words) {
+      for (const std::string_view joint : {"", " ", ",", ".", "-", "/", ":", "·"}) {
+        for (const std::string_view tail : after) {
+          std::string text(a);
+          text += joint;
+          text += b;
+          text += tail;
+          const auto fast = numbers_from(text, 0, false);
+          const auto reference = numbers_from(text, 0, true);
+          EXPECT_TRUE(same_numbers(fast, reference))
+              << text << ":" << shown(text, fast) << " | reference" << shown(text, reference);
+        }
+      }
+    }
+  }
+}
+
+// A syllable before a number word, after the words that change what it may
+// be: a date's or a time's part (시월 이 일, 두 시 이 분), an object (문을
+// 열 사람), 제.
+TEST(fast_walk, finds_what_the_reference_walk_finds_after_dates_times_and_objects) {
+  const std::vector<std::string> words = number_word_texts();
+  static constexpr std::string_view before[] = {"", "시월 ", "두 시 ", "이천 년 ", "문을 ", "제"};
+  static constexpr std::string_view after[] = {"", "을", " 개"};
+  for (const std::string_view b : before) {
+    for (const std::string& a : words) {
+      if (a.size() != 3) {
+        continue;
+      }
+      for (const std::string& c : words) {
+        for (const std::string_view tail : after) {
+          std::string text(b);
+          text += a;
+          text += ' ';
+          text += c;
+          text += tail;
+          const auto fast = numbers_from(text, 0, false);
+          const auto reference = numbers_from(text, 0, true);
+          EXPECT_TRUE(same_numbers(fast, reference))
+              << text << ":" << shown(text, fast) << " | reference" << shown(text, reference);
+        }
       }
     }
   }

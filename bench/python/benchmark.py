@@ -1,5 +1,6 @@
 """The Python module's speed, as ratios against what Python users have:
-parse() in a loop against int() on the same values in digits, parse_many()
+parse() in a loop against int() on the same values in digits, the batch
+calls (parse_many(), format_many(), to_written_many(), to_spoken_many())
 on one thread and on four, format() against num2words (a black box), and
 the Dask example on four workers against one.
 
@@ -60,17 +61,30 @@ def parse_against_int(values):
     return numerals
 
 
-def parse_many_rates(numerals):
-    rate = len(numerals) / best_of(3, lambda: korean_numeral.parse_many(numerals))
-    report("parse_many(), one thread", rate / 1e6, " M numerals/s", "at least 5 M/s")
+def batch_rates(name, batch, items, unit, target=None):
+    """batch(items) on one thread, and on four at once, each the whole of
+    `items`."""
+    rate = len(items) / best_of(3, lambda: batch(items))
+    report(f"{name}, one thread", rate / 1e6, f" M {unit}/s", target)
     threads = 4
     with concurrent.futures.ThreadPoolExecutor(threads) as pool:
         def all_at_once():
-            list(pool.map(korean_numeral.parse_many, [numerals] * threads))
+            list(pool.map(batch, [items] * threads))
 
-        rate_threads = threads * len(numerals) / best_of(3, all_at_once)
-    report(f"parse_many(), {threads} threads", rate_threads / 1e6, " M numerals/s")
-    report(f"parse_many(), {threads} threads / one", rate_threads / rate, "x")
+        rate_threads = threads * len(items) / best_of(3, all_at_once)
+    report(f"{name}, {threads} threads", rate_threads / 1e6, f" M {unit}/s")
+    report(f"{name}, {threads} threads / one", rate_threads / rate, "x")
+
+
+def batch_calls(values, numerals):
+    batch_rates("parse_many()", korean_numeral.parse_many, numerals, "numerals", "at least 5 M/s")
+    batch_rates("format_many()", korean_numeral.format_many, values, "values")
+    # Sentences of running text, a number or two in each, spoken and written.
+    spoken = [f"사과 {korean_numeral.format(v % 100, counter='개')}와 배 {n}를 샀다"
+              for v, n in zip(values[:200_000], numerals)]
+    written = korean_numeral.to_written_many(spoken)
+    batch_rates("to_written_many()", korean_numeral.to_written_many, spoken, "sentences")
+    batch_rates("to_spoken_many()", korean_numeral.to_spoken_many, written, "sentences")
 
 
 def format_against_num2words(values):
@@ -172,7 +186,7 @@ def main():
           f"{os.cpu_count()} CPUs")
     values = values_of_every_size(1_000_000, seed=1)
     numerals = parse_against_int(values)
-    parse_many_rates(numerals)
+    batch_calls(values, numerals)
     format_against_num2words(values[:20_000])
     if not args.skip_dask:
         dask_job(args.dask_megabytes)

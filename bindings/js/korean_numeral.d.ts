@@ -36,7 +36,7 @@ export type Reason =
   | 'misplaced_separator' | 'incomplete' | 'too_large' | 'misplaced_native'
   | 'cardinal_before_counter' | 'counter_takes_sino' | 'counter_takes_native' | 'first_ordinal'
   | 'needs_counter' | 'misplaced_point' | 'too_many_digits' | 'misplaced_fraction'
-  | 'zero_denominator' | 'misplaced_sign' | 'not_whole';
+  | 'zero_denominator' | 'misplaced_sign';
 
 /** A text that is no number: where the reading stopped, and why. */
 export class NumeralError extends Error {
@@ -117,4 +117,59 @@ export function format(value: bigint | number | string | DecimalValue | Fraction
                        options?: FormatOptions): string;
 
 /** The counters the library knows, each sense with the system it takes. */
-export const counters: readonly { readonly word: string; readonly system: NumeralSystem }[];
+export const counters: readonly {
+  readonly word: string;
+  readonly system: NumeralSystem;
+  /** Stands only after 제 (제일 과): format asks for ordinal: 'je' with it. */
+  readonly afterJe: boolean;
+}[];
+
+/** What a number found in text is. */
+export type FoundKind =
+  | 'cardinal'      // 이천이십사, 2024
+  | 'ordinal'       // 첫 번째, 1번째, 제3장
+  | 'decimal'       // 삼 점 일사, 3.14
+  | 'fraction'      // 이분의 일, 1/2
+  | 'date'          // 2024년, 삼월, 십오 일: a year, a month or a day
+  | 'time'          // 두 시, 삼십 분, 14:05
+  | 'digit_string'  // 010-1234-5678, 공일공 일이삼사 오육칠팔
+  | 'money'         // 5,000원, 오천 원, ₩2,000
+  | 'measure'       // 50%, 오십 퍼센트, 5km, 영하 오 도
+  | 'quantity';     // 세 개, 3개, 스무 살
+
+/**
+ * A number found in running text: a reading (format() takes it), with what it is. The value of
+ * a digit string is its digits as one number (010-1234-5678 is 1012345678n; `text` keeps the
+ * zeros), of a time its hour (14:05 is 14n).
+ */
+export interface FoundNumber extends Reading {
+  readonly kind: FoundKind;
+  /** The unit's symbol as the text writes it (km, %, ℃, ₩), or null. */
+  readonly unit: string | null;
+  /** The number's text: the slice [start, end) of the text searched (세 개를 gives 세 개). */
+  readonly text: string;
+  /** Written in Hangul words (toWritten converts it), not with digits (toSpoken converts those). */
+  readonly spoken: boolean;
+}
+
+/**
+ * The numbers of running text, in their order: find('사과 세 개를 샀다') gives one, 세 개, at
+ * [3, 6). A numeral's syllable inside a word (사과, 천사) is none, nor a lone syllable that is
+ * also a word (이, 일, 만) without a counter. A lone surrogate reads as U+FFFD, which counts
+ * one unit as it does, so the spans index the text as given. TypeError for a non-string.
+ */
+export function find(text: string): FoundNumber[];
+
+/**
+ * `text` with every spoken number written with digits, as Korean news writes them:
+ * toWritten('세 개와 오천 원') === '3개와 5,000원'. Every other character stays as it is, but a
+ * lone surrogate, which comes back as U+FFFD (as TextEncoder writes it). TypeError for a
+ * non-string; RangeError for a text whose rewriting wasm32's memory cannot hold.
+ */
+export function toWritten(text: string): string;
+
+/**
+ * The other way: every written number spelled out, native or Sino by its counter:
+ * toSpoken('3개, 6월, 14:05') === '세 개, 유월, 십사 시 오 분'. Lone surrogates as in toWritten.
+ */
+export function toSpoken(text: string): string;

@@ -57,6 +57,11 @@ const result = {
   fractionDigits: (resultAt + 76) >>> 2,
   character: (resultAt + 80) >>> 2,
   fraction: resultAt + 84,
+  start: (resultAt + 124) >>> 2,
+  found: (resultAt + 128) >>> 2,
+  spoken: (resultAt + 132) >>> 2,
+  unitLength: (resultAt + 136) >>> 2,
+  rewritten: (resultAt + 140) >>> 2,
 };
 const outputAt = (wasm.kn_output() >>> 0) >>> 1;
 
@@ -67,7 +72,7 @@ const reasonNames = [
   'misplaced_separator', 'incomplete', 'too_large', 'misplaced_native',
   'cardinal_before_counter', 'counter_takes_sino', 'counter_takes_native', 'first_ordinal',
   'needs_counter', 'misplaced_point', 'too_many_digits', 'misplaced_fraction',
-  'zero_denominator', 'misplaced_sign', 'not_whole',
+  'zero_denominator', 'misplaced_sign',
 ];
 // The library's styles, then the digits (format_number_digits).
 const styleNumbers = new Map(['hangul', 'spaced', 'mixed', 'financial', 'native', 'ordinal',
@@ -75,6 +80,9 @@ const styleNumbers = new Map(['hangul', 'spaced', 'mixed', 'financial', 'native'
 const kinds = ['whole', 'decimal', 'fraction'];
 const ordinals = [null, 'jjae', 'je'];
 const systems = ['sino', 'native'];
+// The library's found_kind, in its order.
+const foundKinds = ['cardinal', 'ordinal', 'decimal', 'fraction', 'date', 'time', 'digit_string',
+                    'money', 'measure', 'quantity'];
 
 // The text of `length` units the module left in its output. Eight units
 // a call and the rest in one: a string of a few units a call costs several
@@ -106,6 +114,15 @@ function output(length) {
 
 const descriptions = reasonNames.map((_, error) => output(wasm.kn_describe(error)));
 
+// The counters the library knows, each sense with the system it takes and
+// whether it stands only after 제 (제일 과), by their number there less one.
+export const counters = Object.freeze(
+  Array.from({ length: wasm.kn_counter_count() }, (_, i) => Object.freeze({
+    word: output(wasm.kn_counter_word(i + 1)),
+    system: systems[wasm.kn_counter_system(i + 1)],
+    afterJe: wasm.kn_counter_after_je(i + 1) === 1,
+  })));
+
 // Copies `text` into the module; its length in units.
 function put(text, start = 0) {
   const length = text.length - start;
@@ -135,7 +152,7 @@ function wholeAt(at) {
 }
 
 function describeArgument(value) {
-  if (value === null) return 'null';
+  if (value === null || value === undefined) return String(value);
   if (typeof value === 'string') return `'${value}'`;
   if (typeof value === 'bigint') return `${value}n`;
   if (typeof value === 'object') return Array.isArray(value) ? 'an array' : 'an object';
@@ -290,8 +307,8 @@ function reading(start, end) {
   const counter = words32[result.counter];
   return Object.freeze({
     value: readValue(),
-    counter: counter === 0 ? null : output(wasm.kn_counter_word(counter)),
-    system: counter === 0 ? null : systems[wasm.kn_counter_system(counter)],
+    counter: counter === 0 ? null : counters[counter - 1].word,
+    system: counter === 0 ? null : counters[counter - 1].system,
     ordinal: ordinals[words32[result.ordinal]],
     start,
     end,
@@ -420,6 +437,10 @@ export function format(value, options = undefined) {
     style = styleOf(options);
     counter = counterOf(options);
     ordinal = ordinalOf(options);
+    if (counter !== 0 && counters[counter - 1].afterJe && ordinals[ordinal] !== 'je') {
+      throw new RangeError(`format: ${counters[counter - 1].word} stands only after 제 ` +
+                           "(ordinal: 'je')");
+    }
   }
   if (typeof value === 'number') {
     if (!Number.isSafeInteger(value)) {
@@ -459,9 +480,61 @@ export function format(value, options = undefined) {
   return formatted(wasm.kn_format_read(style, counter, ordinal), value);
 }
 
-// The counters the library knows, each sense with the system it takes.
-export const counters = Object.freeze(
-  Array.from({ length: wasm.kn_counter_count() }, (_, i) => Object.freeze({
-    word: output(wasm.kn_counter_word(i + 1)),
-    system: systems[wasm.kn_counter_system(i + 1)],
-  })));
+// The numbers of running text, in their order: each a reading (its value,
+// counter and ordinal form, its span) with its kind, its unit symbol as the
+// text writes it (km, %, ℃, ₩) or null, its text, and whether it is spoken
+// (in Hangul words) rather than written with digits. A digit string's value
+// is its digits as one number (010-1234-5678 is 1012345678n; `text` keeps
+// the zeros), a time's its hour (14:05 is 14n). A lone surrogate reads as
+// U+FFFD, one unit either way, so the spans index `text` as it is.
+export function find(text) {
+  expectText(text, 'find');
+  wasm.kn_find(put(text));
+  const numbers = [];
+  while (wasm.kn_find_next() !== 0) {
+    const start = words32[result.start];
+    const end = words32[result.end];
+    const counter = words32[result.counter];
+    const unitLength = words32[result.unitLength];
+    numbers.push(Object.freeze({
+      value: readValue(),
+      counter: counter === 0 ? null : counters[counter - 1].word,
+      system: counter === 0 ? null : counters[counter - 1].system,
+      ordinal: ordinals[words32[result.ordinal]],
+      start,
+      end,
+      kind: foundKinds[words32[result.found]],
+      unit: unitLength === 0 ? null : output(unitLength),
+      text: text.slice(start, end),
+      spoken: words32[result.spoken] !== 0,
+    }));
+  }
+  return numbers;
+}
+
+const utf8 = new TextDecoder();
+
+function rewrite(text, caller, spoken) {
+  expectText(text, caller);
+  const length = wasm.kn_rewrite(put(text), spoken);
+  if (length < 0) {
+    throw new RangeError(`${caller}: a text of ${text.length} characters is too long to rewrite`);
+  }
+  views();
+  const at = words32[result.rewritten];
+  return utf8.decode(bytes8.subarray(at, at + length));
+}
+
+// `text` with every spoken number written with digits, as Korean news and
+// forms write them: 세 개 → 3개, 오천 원 → 5,000원, 두 시 삼십 분 → 2시 30분.
+// Everything else stays, but a lone surrogate, which comes back as U+FFFD
+// (as TextEncoder writes it).
+export function toWritten(text) {
+  return rewrite(text, 'toWritten', 0);
+}
+
+// The other way: every written number spelled out, native or Sino by its
+// counter: 3개 → 세 개, 6월 → 유월, 14:05 → 십사 시 오 분, ₩2,000 → 이천 원.
+export function toSpoken(text) {
+  return rewrite(text, 'toSpoken', 1);
+}

@@ -1,6 +1,7 @@
 // The demo: a numeral or number typed is shown in every style as it is
-// typed, and the numbers of a paragraph are found and converted.
-import { NumeralError, evaluate, format, parsePrefix, read } from 'korean-numeral';
+// typed, and the numbers of a paragraph are found, marked and converted
+// both ways.
+import { NumeralError, evaluate, find, format, read, toSpoken, toWritten } from 'korean-numeral';
 
 const styles = ['hangul', 'spaced', 'mixed', 'financial', 'native', 'ordinal', 'digits'];
 
@@ -9,6 +10,9 @@ const status = document.getElementById('status');
 const styleRows = document.querySelector('#styles tbody');
 const paragraph = document.getElementById('paragraph');
 const foundRows = document.querySelector('#found tbody');
+const highlighted = document.getElementById('highlighted');
+const written = document.getElementById('written');
+const spoken = document.getElementById('spoken');
 
 function cell(text, className) {
   const td = document.createElement('td');
@@ -63,46 +67,37 @@ function showNumeral() {
   }
 }
 
-const hangulSyllable = /[\uAC00-\uD7A3]/;
-const wordCharacter = /[\uAC00-\uD7A3\p{L}\p{N}]/u;
-// Particles and endings that may follow a number solid (세 개를, 이천 원이었다).
-const particles = /^(?:을|를|이|가|은|는|의|에|에서|에게|도|만|과|와|으로|로|까지|부터|씩|쯤|이다|이었|이고|이며|이나|입니다)/;
-
-// The numbers of `text`: the longest number at each word's start, where
-// what follows ends the word or is a particle, and a lone syllable (이, 일,
-// 만, 세) only with a counter after it.
-function findNumbers(text) {
-  const found = [];
-  for (let i = 0; i < text.length; i++) {
-    if (i > 0 && wordCharacter.test(text[i - 1])) continue;
-    let reading;
-    try {
-      reading = parsePrefix(text, i);
-    } catch (e) {
-      if (e instanceof NumeralError) continue;
-      throw e;
-    }
-    const rest = text.slice(reading.end);
-    const words = text.slice(i, reading.end);
-    const endsWord = rest === '' || !wordCharacter.test(rest[0]) || reading.counter !== null ||
-                     particles.test(rest);
-    const lone = words.length === 1 && hangulSyllable.test(words) && reading.counter === null;
-    if (endsWord && !lone) {
-      found.push(reading);
-      i = reading.end - 1;
-    }
+// The paragraph with each number found in a mark of its own, the spans
+// (UTF-16 indexes) cutting the text as the string counts.
+function marked(text, numbers) {
+  const parts = [];
+  let at = 0;
+  for (const n of numbers) {
+    parts.push(text.slice(at, n.start));
+    const mark = document.createElement('mark');
+    mark.textContent = n.text;
+    mark.className = n.spoken ? 'spoken' : 'written';
+    mark.dataset.kind = n.kind;
+    mark.title = `${n.kind}: ${n.value}`;
+    parts.push(mark);
+    at = n.end;
   }
-  return found;
+  parts.push(text.slice(at));
+  return parts;
 }
 
 function showParagraph() {
   const text = paragraph.value;
-  foundRows.replaceChildren(...findNumbers(text).map((reading) => row([
-    cell(text.slice(reading.start, reading.end)),
-    cell(String(reading.value)),
-    cell(formatted(reading, 'digits')[0]),
-    cell(formatted(reading, 'spaced')[0]),
+  const numbers = find(text);
+  highlighted.replaceChildren(...marked(text, numbers));
+  foundRows.replaceChildren(...numbers.map((n) => row([
+    cell(n.text),
+    cell(n.kind),
+    cell(String(n.value)),
+    cell(n.counter ?? n.unit ?? ''),
   ])));
+  written.textContent = toWritten(text);
+  spoken.textContent = toSpoken(text);
 }
 
 numeral.addEventListener('input', showNumeral);

@@ -142,7 +142,9 @@ try {
     }
     throw new Error(`the page never showed ${what}; errors: ${failures.join('; ')}`);
   };
-  // What the page shows: the status line, the styles' table, the numbers found.
+  // What the page shows: the status line, the styles' table, the numbers
+  // found (in the table, and marked in the paragraph, with the text
+  // between the marks), the paragraph converted both ways.
   const shown = () => evaluate(`({
     status: document.getElementById('status').textContent,
     reason: document.getElementById('status').dataset.reason ?? null,
@@ -150,6 +152,11 @@ try {
       .map((tr) => [tr.dataset.style, tr.cells[1].textContent])),
     found: [...document.querySelectorAll('#found tbody tr')]
       .map((tr) => [...tr.cells].map((td) => td.textContent)),
+    marks: [...document.querySelectorAll('#highlighted mark')]
+      .map((m) => [m.textContent, m.dataset.kind, m.className]),
+    highlighted: document.getElementById('highlighted').textContent,
+    written: document.getElementById('written').textContent,
+    spoken: document.getElementById('spoken').textContent,
   })`);
   // Types `text` into the element `id` a character at a time, as a person
   // does, after selecting what it holds, and returns what the page shows.
@@ -186,16 +193,43 @@ try {
   assert.equal(now.status, '= 1234567');
   assert.equal(now.styles.spaced, '백이십삼만 사천오백육십칠');
 
-  assert.deepEqual(now.found.map((r) => r[0]),
-                   ['세 개', '다섯 개', '오천 원', '스무 살', '제3장', '1억 2,000만 원']);
-  now = await type('paragraph', '첫째 날에 구천구백구십구해구천구백구십구경 원을 받았다.');
-  assert.deepEqual(now.found, [
-    ['첫째', '1', '1째', '첫째'],
-    ['구천구백구십구해구천구백구십구경 원', '999999990000000000000000',
-     '999999990000000000000000원', '구천구백구십구해 구천구백구십구경 원'],
+  const first = '사과 세 개와 배 다섯 개를 샀다. 모두 오천 원이었다. 아이는 스무 살이 되었다. ' +
+                '2024년 3월 15일 오후 두 시 삼십 분에 제3장을 읽고 1억 2,000만 원을 모았다.';
+  assert.equal(now.highlighted, first);
+  assert.deepEqual(now.marks.map((m) => m[0]),
+                   ['세 개', '다섯 개', '오천 원', '스무 살', '2024년', '3월', '15일', '두 시', '삼십 분',
+                    '제3장', '1억 2,000만 원']);
+  assert.deepEqual(now.found.map((r) => r[0]), now.marks.map((m) => m[0]));
+  assert.equal(now.written, '사과 3개와 배 5개를 샀다. 모두 5,000원이었다. 아이는 20살이 되었다. ' +
+                            '2024년 3월 15일 오후 2시 30분에 제3장을 읽고 1억 2,000만 원을 모았다.');
+  assert.equal(now.spoken, '사과 세 개와 배 다섯 개를 샀다. 모두 오천 원이었다. 아이는 스무 살이 되었다. ' +
+                           '이천이십사 년 삼월 십오 일 오후 두 시 삼십 분에 제삼 장을 읽고 일억 이천만 원을 모았다.');
+
+  // Characters outside the BMP before the numbers: the marks must cut the
+  // text where the numbers are, not two units off.
+  const typed = '😀 첫날 오후 두 시 삼십 분에 😀 50%를 ₩2,000에 팔고, 구천구백구십구해구천구백구십구경 원을 받았다.';
+  now = await type('paragraph', typed);
+  assert.equal(now.highlighted, typed);
+  assert.deepEqual(now.marks, [
+    ['두 시', 'time', 'spoken'], ['삼십 분', 'time', 'spoken'], ['50%', 'measure', 'written'],
+    ['₩2,000', 'money', 'written'], ['구천구백구십구해구천구백구십구경 원', 'money', 'spoken'],
   ]);
+  assert.deepEqual(now.found, [
+    ['두 시', 'time', '2', '시'],
+    ['삼십 분', 'time', '30', '분'],
+    ['50%', 'measure', '50', '%'],
+    ['₩2,000', 'money', '2000', '₩'],
+    ['구천구백구십구해구천구백구십구경 원', 'money', '999999990000000000000000', '원'],
+  ]);
+  assert.equal(now.written, '😀 첫날 오후 2시 30분에 😀 50%를 ₩2,000에 팔고, 9,999해 9,999경 원을 받았다.');
+  assert.equal(now.spoken, '😀 첫날 오후 두 시 삼십 분에 😀 오십 퍼센트를 이천 원에 팔고, ' +
+                           '구천구백구십구해구천구백구십구경 원을 받았다.');
   await type('numeral', '만 이천삼백십');
 
+  // The whole page in the screenshot, however long it has grown.
+  const height = await evaluate('document.documentElement.scrollHeight');
+  await page('Emulation.setDeviceMetricsOverride',
+             { width: 900, height, deviceScaleFactor: 1, mobile: false });
   const { data } = await page('Page.captureScreenshot', { format: 'png' });
   writeFileSync(screenshot, Buffer.from(data, 'base64'));
   assert.deepEqual(failures, []);

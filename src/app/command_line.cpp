@@ -22,6 +22,7 @@ constexpr std::string_view usage_text =
     "  or:  korean-numeral [OPTION]... NUMERAL...\n"
     "  or:  korean-numeral OPTION...\n"
     "  or:  korean-numeral --to[=STYLE] [OPTION]... [NUMBER]...\n"
+    "  or:  korean-numeral --text [--to] [OPTION]... [TEXT]...\n"
     "Print Korean numbers written in Hangul with digits (12310 for 만이천삼백십,\n"
     "3개 for 세 개, 제3장 for 제삼 장), or numbers written with digits in Hangul.\n"
     "\n"
@@ -30,6 +31,7 @@ constexpr std::string_view usage_text =
     "With NUMERAL arguments, print the exact value of each on a line of its own,\n"
     "with the counter, 째 or 제 it has.\n"
     "With options but no NUMERAL, convert each line of standard input.\n"
+    "With --text, convert the numbers in each line (or TEXT) and pass the rest.\n"
     "\n"
     "  -l, --lines            convert the lines of standard input; nothing else\n"
     "      --lenient          read any text as the evaluator does, skipping what\n"
@@ -39,6 +41,10 @@ constexpr std::string_view usage_text =
     "                           3개, 제3장, -5, 3.14, 2 1/3) is written in\n"
     "                           STYLE: hangul (default), spaced, mixed,\n"
     "                           financial, native or ordinal\n"
+    "      --text             each item is running text: its spoken numbers are\n"
+    "                           written with digits (세 개 to 3개), or with --to\n"
+    "                           its written ones spelled out (3개 to 세 개); the\n"
+    "                           rest, and a line without a number, pass unchanged\n"
     "      --counter=WORD     with --to, a number without a counter is written\n"
     "                           for the counter WORD (3 as 세 명 for 명)\n"
     "      --field=FIELDS     convert only these fields of each line; see FIELDS\n"
@@ -65,6 +71,7 @@ enum : int {
   to_option = 256,
   counter_option,
   lenient_option,
+  text_option,
   field_option,
   header_option,
   invalid_option,
@@ -77,6 +84,7 @@ constexpr option long_options[] = {
     {"lenient", no_argument, nullptr, lenient_option},
     {"number-only", no_argument, nullptr, 'n'},
     {"to", optional_argument, nullptr, to_option},
+    {"text", no_argument, nullptr, text_option},
     {"counter", required_argument, nullptr, counter_option},
     {"field", required_argument, nullptr, field_option},
     {"delimiter", required_argument, nullptr, 'd'},
@@ -178,6 +186,7 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
   argv[0] = name;
   bool lenient = false;
   bool to = false;
+  bool styled = false;  // --to=STYLE
   bool delimited = false;
   for (;;) {
     const int c = getopt_long(argc, argv, "lnd:z", long_options, nullptr);
@@ -202,6 +211,7 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
         to = true;
         s.mode = direction::to_numeral;
         s.style = numeral_style::hangul;
+        styled = optarg != nullptr;
         if (optarg != nullptr) {
           const int k = choose(argument, style_names, "--to", diagnostics);
           if (k < 0) {
@@ -211,6 +221,9 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
         }
         break;
       }
+      case text_option:
+        s.text = true;
+        break;
       case counter_option:
         // A word of two senses is written for its first (분: 삼 분, minutes).
         s.counter = find_counter(argument);
@@ -275,6 +288,28 @@ parsed_command_line parse_command_line(int argc, char** argv, settings& s, const
     }
   }
   message m;
+  // Running text keeps each number's own words and counter, and the
+  // library spells numbers out as prose does: nothing to choose there.
+  if (s.text && lenient) {
+    return usage_error(m.add("--text finds numbers in running text and --lenient reads one "
+                             "numeral: choose one"),
+                       diagnostics);
+  }
+  if (s.text && s.number_only) {
+    return usage_error(m.add("--text keeps each number's counter and --number-only leaves it "
+                             "out: choose one"),
+                       diagnostics);
+  }
+  if (s.text && s.counter != no_counter) {
+    return usage_error(m.add("--text keeps each number's counter and --counter gives one: "
+                             "choose one"),
+                       diagnostics);
+  }
+  if (s.text && styled) {
+    return usage_error(m.add("--text spells numbers out as running text does: --to takes no "
+                             "STYLE with it"),
+                       diagnostics);
+  }
   if (lenient && to) {
     return usage_error(m.add("--lenient reads numerals and --to numbers: choose one"), diagnostics);
   }

@@ -18,6 +18,13 @@ int fail(std::string_view what, int error, const byte_sink& diagnostics) {
   return 1;
 }
 
+// The output buffer's size: `wanted`, or more where any one converted item
+// needs more.
+std::size_t output_room(const settings& s, std::size_t wanted) {
+  const std::size_t largest = largest_converted_bytes(s);
+  return wanted > largest ? wanted : largest;
+}
+
 int finish(output_buffer& output, int status, const byte_sink& diagnostics) {
   if (!output.flush()) {
     return fail("write error: ", output.error(), diagnostics);
@@ -29,8 +36,13 @@ int finish(output_buffer& output, int status, const byte_sink& diagnostics) {
 
 int run_arguments(const settings& s, std::span<const char* const> items, const byte_sink& output,
                   const byte_sink& diagnostics) noexcept {
-  char storage[8192];
-  output_buffer out(output, storage, sizeof storage);
+  // Room for the largest converted item: with --text too much for the stack.
+  const std::size_t size = output_room(s, buffer_sizes{}.output);
+  char* const storage = static_cast<char*>(std::malloc(size));
+  if (storage == nullptr) {
+    return fail("cannot allocate the buffers: ", ENOMEM, diagnostics);
+  }
+  output_buffer out(output, storage, size);
   line_transformer transformer(s, 0, out, diagnostics);
   for (const char* item : items) {
     transformer.transform_record(item);
@@ -38,16 +50,16 @@ int run_arguments(const settings& s, std::span<const char* const> items, const b
       break;
     }
   }
-  return finish(out, transformer.status(), diagnostics);
+  const int result = finish(out, transformer.status(), diagnostics);
+  std::free(storage);
+  return result;
 }
 
 int run_lines(const settings& s, const byte_source& input, const byte_sink& output,
               const byte_sink& diagnostics, buffer_sizes sizes) noexcept {
   // What a transform may leave to be given again, and room to read after it.
-  const std::size_t input_size = max_item_bytes + 3 + (sizes.read > 0 ? sizes.read : 1);
-  // Room for any one converted item.
-  const std::size_t output_size =
-      sizes.output > max_converted_bytes ? sizes.output : max_converted_bytes;
+  const std::size_t input_size = item_limit(s) + 3 + (sizes.read > 0 ? sizes.read : 1);
+  const std::size_t output_size = output_room(s, sizes.output);
   char* const memory = static_cast<char*>(std::malloc(input_size + output_size));
   if (memory == nullptr) {
     return fail("cannot allocate the buffers: ", ENOMEM, diagnostics);

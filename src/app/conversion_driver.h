@@ -12,7 +12,8 @@ namespace korean_numeral::app {
 
 // Converts each of `items` as one record, each result ended with the
 // terminator. Returns the exit status: 0; 2 after an invalid item (as
-// --invalid says); 1 when the output cannot be written.
+// --invalid says); 1 when the output cannot be written or its buffer
+// cannot be had.
 int run_arguments(const settings& s, std::span<const char* const> items, const byte_sink& output,
                   const byte_sink& diagnostics) noexcept;
 
@@ -21,7 +22,9 @@ int run_arguments(const settings& s, std::span<const char* const> items, const b
 struct buffer_sizes {
   // Room to read after the bytes a transform holds back; 0 is taken as 1.
   std::size_t read = std::size_t{256} << 10;
-  // Less than max_converted_bytes is taken as that, so that an item fits.
+  // Less than the most bytes a converted item takes (max_converted_bytes,
+  // or the rewriting of max_text_item_bytes with --text) is taken as that,
+  // so that an item fits.
   std::size_t output = std::size_t{256} << 10;
 };
 

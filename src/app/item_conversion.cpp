@@ -31,6 +31,9 @@ std::string_view reason(const settings& s, numeral_errc error) {
 }
 
 std::string_view kind_of_item(const settings& s) {
+  if (s.text) {
+    return "text '";
+  }
   return s.mode == direction::to_numeral ? "invalid number '" : "invalid numeral '";
 }
 
@@ -58,7 +61,8 @@ std::size_t size_of(std::to_chars_result written, const char* out) {
 }
 
 // The value as it is to be written: without its counter and ordinal for
-// -n, and for the counter of --counter where it has neither.
+// -n, and for the counter of --counter where it has neither (with 제 for
+// the counters that stand only after it: 제이 과).
 numeral_value as_written(const settings& s, numeral_value value) {
   if (s.number_only) {
     value.counter = no_counter;
@@ -67,6 +71,9 @@ numeral_value as_written(const settings& s, numeral_value value) {
     value.ordinal = ordinal_form::none;
   } else if (value.counter == no_counter && value.ordinal == ordinal_form::none) {
     value.counter = s.counter;
+    if (counter_after_je(s.counter)) {
+      value.ordinal = ordinal_form::je;
+    }
   }
   return value;
 }
@@ -194,6 +201,13 @@ conversion read_number(std::string_view item, whole_number& value) noexcept {
 }
 
 conversion convert_item(const settings& s, std::string_view item, char* out) noexcept {
+  if (s.text) {
+    // max_rewritten_bytes always suffices, so the rewriting never fails.
+    const auto rewrite = s.mode == direction::to_numeral ? to_spoken : to_written;
+    const char* const first = item.data();
+    return conversion{size_of(
+        rewrite(first, first + item.size(), out, out + max_rewritten_bytes(item.size())), out)};
+  }
   char* const out_end = out + max_converted_bytes;
   if (s.mode == direction::lenient) {
     return conversion{size_of(to_chars(out, out_end, evaluate_numeral_exact_utf8(item)), out)};
@@ -243,7 +257,7 @@ void report_too_long(const settings& s, std::string_view item_start,
       .add(kind_of_item(s))
       .add_shown_text(item_start, true)
       .add("': longer than ")
-      .add_number(max_item_bytes)
+      .add_number(item_limit(s))
       .add(" bytes")
       .send(diagnostics);
 }

@@ -25,6 +25,7 @@ line_transformer::line_transformer(const settings& s, std::size_t header_lines,
       output_(output),
       diagnostics_(diagnostics),
       header_lines_(header_lines),
+      limit_(item_limit(s)),
       terminator_(s.terminator) {}
 
 line_transformer::boundary line_transformer::find_boundary(const char* p,
@@ -116,14 +117,14 @@ void line_transformer::invalid_item() noexcept {
 
 bool line_transformer::finish_item(const char* first, const char* last) noexcept {
   const std::size_t size = distance(first, last);
-  const bool too_long = size > max_item_bytes;
+  const bool too_long = size > limit_;
   if (!too_long || settings_.mode == direction::lenient) {
-    char* const out = output_.reserve(max_converted_bytes);
+    char* const out = output_.reserve(converted_bytes(settings_, size));
     if (out == nullptr) {
       return true;  // the output has failed; the caller stops
     }
     const conversion c =
-        convert_item(settings_, std::string_view(first, too_long ? max_item_bytes : size), out);
+        convert_item(settings_, std::string_view(first, too_long ? limit_ : size), out);
     if (c.error == numeral_errc::ok) {
       output_.commit(c.size);
       return true;
@@ -136,7 +137,7 @@ bool line_transformer::finish_item(const char* first, const char* last) noexcept
     }
   } else if (settings_.invalid != invalid_mode::ignore) {
     output_.flush();
-    report_too_long(settings_, std::string_view(first, max_item_bytes), diagnostics_);
+    report_too_long(settings_, std::string_view(first, limit_), diagnostics_);
   }
   invalid_item();
   if (aborted_) {
@@ -149,19 +150,19 @@ bool line_transformer::finish_item(const char* first, const char* last) noexcept
 bool line_transformer::begin_long_item(const char* first) noexcept {
   if (settings_.mode == direction::lenient) {
     // The walk examines fewer characters than these bytes hold.
-    finish_item(first, first + max_item_bytes);
+    finish_item(first, first + limit_);
     phase_ = phase::skipped_item;
     return true;
   }
   if (settings_.invalid != invalid_mode::ignore) {
     output_.flush();
-    report_too_long(settings_, std::string_view(first, max_item_bytes), diagnostics_);
+    report_too_long(settings_, std::string_view(first, limit_), diagnostics_);
   }
   invalid_item();
   if (aborted_) {
     return false;
   }
-  output_.append(first, max_item_bytes);
+  output_.append(first, limit_);
   phase_ = phase::field;
   return true;
 }
@@ -264,14 +265,14 @@ const char* line_transformer::transform(const char* first, const char* last, boo
         if (!b.found && !ended) {
           // Up to b.end: the bytes after it may begin a delimiter. A CR
           // at the end may begin the line's CR LF, and is not the item's.
-          if (distance(p, b.end == last ? before_cr(p, last) : b.end) <= max_item_bytes) {
+          if (distance(p, b.end == last ? before_cr(p, last) : b.end) <= limit_) {
             searched_ = distance(p, b.end);
             return p;
           }
           if (!begin_long_item(p)) {
             return p;
           }
-          p += max_item_bytes;
+          p += limit_;
           break;
         }
         const char* const end = b.found ? b.end : last;

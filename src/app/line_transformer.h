@@ -26,7 +26,7 @@ class line_transformer {
   // a delimiter, a CR LF or the byte order mark, not yet complete, and are
   // to be given again, unchanged and followed by the input that comes next
   // (they are not searched again for the item's end); there are never more
-  // than max_item_bytes + 3 of them. When an invalid item aborts the run, it
+  // than item_limit(s) + 3 of them. When an invalid item aborts the run, it
   // returns where that item begins.
   const char* transform(const char* first, const char* last, bool ended) noexcept;
 
@@ -64,8 +64,8 @@ class line_transformer {
   void begin_field() noexcept;
   // Converts or passes the complete item [first, last). False on abort.
   bool finish_item(const char* first, const char* last) noexcept;
-  // Deals with an item known to be longer than max_item_bytes, of which
-  // [first, first + max_item_bytes] is at hand. False on abort.
+  // Deals with an item known to be longer than limit_, of which
+  // [first, first + limit_] is at hand. False on abort.
   bool begin_long_item(const char* first) noexcept;
   void invalid_item() noexcept;
 
@@ -73,6 +73,7 @@ class line_transformer {
   output_buffer& output_;
   const byte_sink& diagnostics_;
   std::size_t header_lines_;
+  std::size_t limit_;  // the longest item converted: item_limit(settings_)
   char terminator_;  // what ends a record here
   std::uint64_t records_ = 0;
   std::size_t field_ = 0;       // the current field's number

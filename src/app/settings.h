@@ -31,6 +31,10 @@ struct field_range {
 
 struct settings {
   direction mode = direction::strict;
+  // --text: each item is running text, whose numbers are rewritten (spoken
+  // ones with digits; with to_numeral, written ones spelled out) and whose
+  // other bytes pass. No item is then invalid but one too long to hold.
+  bool text = false;
   numeral_style style = numeral_style::hangul;
   // -n: the number alone, without its counter, 째 or 제.
   bool number_only = false;

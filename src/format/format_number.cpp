@@ -99,6 +99,12 @@ bool in_domain(const numeral_value& value) noexcept {
     default:
       return false;
   }
+  // 과 and its like are counters only after 제 (제일 과); without it the
+  // text would read back as something else (이 과).
+  if (value.counter != no_counter && value.ordinal != ordinal_form::je &&
+      (detail::counter_of(value.counter).flags & detail::after_je_only) != 0) {
+    return false;
+  }
   switch (value.ordinal) {
     case ordinal_form::none:
       return true;

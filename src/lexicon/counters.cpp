@@ -28,4 +28,9 @@ numeral_system counter_system(counter_id counter) noexcept {
                                                             : numeral_system::sino;
 }
 
+bool counter_after_je(counter_id counter) noexcept {
+  return counter >= 1 && counter <= detail::counters.size() &&
+         (detail::counter_of(counter).flags & detail::after_je_only) != 0;
+}
+
 }  // namespace korean_numeral

@@ -15,7 +15,7 @@ namespace korean_numeral {
 namespace {
 
 // By numeral_errc, to be read after "character N: ".
-constexpr std::array<std::string_view, 24> reasons = {
+constexpr std::array<std::string_view, 23> reasons = {
     "ok",
     "no numeral",
     "not a numeral character",
@@ -39,10 +39,9 @@ constexpr std::array<std::string_view, 24> reasons = {
     "a fraction without its numerator",
     "a fraction's denominator cannot be 0",
     "a sign without a number after it",
-    "not a whole number",
 };
 
-static_assert(static_cast<std::size_t>(numeral_errc::not_whole) + 1 == reasons.size(),
+static_assert(static_cast<std::size_t>(numeral_errc::misplaced_sign) + 1 == reasons.size(),
               "a reason for each error");
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "parse/read_whole.h"
 #include "scan/text_scanner.h"
 #include "scan/units.h"
+#include "utf8/byte_loads.h"
+#include "utf8/hangul_syllable_utf8.h"
 #include "utf8/utf8_decoder.h"
 #include "utf8/utf8_encoder.h"
 
@@ -53,21 +55,51 @@ bool is_sino_digit(char32_t c) noexcept {
 }
 
 // Where a word that ends at p may end: at once, or after particles.
+// The character at p as character_at gives it, a Hangul syllable by its
+// three bytes alone (is_hangul_syllable_utf8 holds exactly for their UTF-8
+// forms) and ASCII by its byte.
+char32_t character_at_quickly(const char* p, const char* last) noexcept {
+  if (p >= last) {
+    return 0;
+  }
+  const auto lead = static_cast<unsigned char>(*p);
+  if (lead < 0x80) {
+    return lead;
+  }
+  if (last - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
+    return code_point_of_three_bytes(three_bytes_at(p));
+  }
+  return decode_utf8(p, last).value;
+}
+
+bool is_word_character_quickly(char32_t c) noexcept {
+  return c < 0x80 ? ascii_word_characters[c] : (c >= 0xAC00 && c <= 0xD7A3) || is_word_character(c);
+}
+
 const char* word_end_after(const char* p, const char* last) noexcept {
   const char* q = p;
   for (;;) {
-    const char32_t c = character_at(q, last);
-    if (c == 0 || !is_word_character(c)) {
+    const char32_t c = character_at_quickly(q, last);
+    if (c == 0 || !is_word_character_quickly(c)) {
       return q;
     }
+    // No particle begins with any other character: those that begin none
+    // are passed without comparing any, and the rest are compared with the
+    // particles of their first syllable alone, in the order of `particles`.
+    if (!particle_starts.has(c)) {
+      return nullptr;
+    }
+    const std::uint32_t key = three_bytes_at(q);
     bool matched = false;
-    for (const std::string_view particle : particles) {
+    for (std::size_t k = particles_by_start.first_of[c - 0xAC00];
+         k < std::size(particles) && particles_by_start.keys[k] == key; ++k) {
+      const std::string_view particle = particles[particles_by_start.order[k]];
       if (starts_with(q, last, particle)) {
-        const char32_t after = character_at(q + particle.size(), last);
+        const char32_t after = character_at_quickly(q + particle.size(), last);
         // A particle ends the word, or another particle follows it.
         q += particle.size();
         matched = true;
-        if (after == 0 || !is_word_character(after)) {
+        if (after == 0 || !is_word_character_quickly(after)) {
           return q;
         }
         break;
@@ -106,17 +138,78 @@ class scanner {
  public:
   scanner(const char* first, const char* last) noexcept : first_(first), last_(last) {}
 
-  // The next number at or after `from`.
+  // The Hangul syllable at p, or 0 where none is: by its three bytes alone
+  // (is_hangul_syllable_utf8 holds exactly for their UTF-8 forms), loaded
+  // as four at once where a fourth byte follows.
+  char32_t syllable_at(const char* p) const noexcept {
+    const std::ptrdiff_t left = last_ - p;
+    if (left < 3) {
+      return 0;
+    }
+    const std::uint32_t v = left >= 4 ? leading_three_bytes(p) : three_bytes_at(p);
+    return is_hangul_syllable_utf8(v) ? code_point_of_three_bytes(v) : 0;
+  }
+
+  // The next number at or after `from`: each word start that
+  // may_start_number lets through is tried.
   bool next(const char* from, text_part& out) const noexcept {
     const char* p = from;
     bool in_word = is_word_character(character_before(first_, p));
     while (p < last_) {
+      const auto b = static_cast<unsigned char>(*p);
+      if (b < 0x80) {
+        // An ASCII character starts a number only as a digit, a sign or $,
+        // as may_start_number says, and is a word's only as a letter or a
+        // digit, as is_word_character says.
+        if (!in_word && ((b >= '0' && b <= '9') || b == '-' || b == '+' || b == '$') &&
+            try_at(p, b, out)) {
+          return true;
+        }
+        in_word = ascii_word_characters[b];
+        ++p;
+        continue;
+      }
+      // A Hangul syllable by syllable_at, the general decoder for the rest.
+      // Within a word nothing is tried, so the syllables after its first
+      // are passed over at once.
+      if (const char32_t c = syllable_at(p); c != 0) {
+        const char* resume = p + 3;
+        if (!in_word) {
+          const first_look look = look_at_word(p, c);
+          if (look.candidate && try_at(p, c, out)) {
+            return true;
+          }
+          resume = look.resume;
+        }
+        in_word = true;
+        p = resume;
+        while (last_ - p >= 4 && is_hangul_syllable_utf8(leading_three_bytes(p))) {
+          p += 3;
+        }
+        continue;
+      }
       const decoded_char c = decode_utf8(p, last_);
-      const bool word = is_word_character(c.value);
       if (!in_word && may_start_number(p, c) && try_at(p, c.value, out)) {
         return true;
       }
-      in_word = word;
+      in_word = is_word_character(c.value);
+      p += c.length;
+    }
+    return false;
+  }
+
+  // The reference of next: every word start, character by character
+  // through the general decoder, given may_start_number's look and then
+  // the full one, without the looks the fast walk adds.
+  bool next_at_every_start(const char* from, text_part& out) const noexcept {
+    const char* p = from;
+    bool in_word = is_word_character(character_before(first_, p));
+    while (p < last_) {
+      const decoded_char c = decode_utf8(p, last_);
+      if (!in_word && may_start_number(p, c) && try_at(p, c.value, out)) {
+        return true;
+      }
+      in_word = is_word_character(c.value);
       p += c.length;
     }
     return false;
@@ -155,16 +248,226 @@ class scanner {
       return false;
     }
     for (const char* q = p + c.length; q < last_;) {
+      if (last_ - q >= 3 && is_hangul_syllable_utf8(three_bytes_at(q))) {
+        if (!number_alphabet.has(code_point_of_three_bytes(three_bytes_at(q)))) {
+          return false;
+        }
+        q += 3;
+        continue;
+      }
       const decoded_char d = decode_utf8(q, last_);
       if (!is_word_character(d.value)) {
         break;
       }
-      if (d.value >= 0xAC00 && d.value <= 0xD7A3 && !number_alphabet.has(d.value)) {
-        return false;
-      }
       q += d.length;
     }
     return true;
+  }
+
+  struct first_look {
+    bool candidate;      // for try_at
+    const char* resume;  // where the walk goes on without one: in the word, or at its end
+  };
+
+  // The character at q, a Hangul syllable by its three bytes alone.
+  char32_t character_at_fast(const char* q) const noexcept {
+    const char32_t c = syllable_at(q);
+    return c != 0 ? c : character_at(q, last_);
+  }
+
+  // may_start_number and word_may_hold_number at a word that begins with
+  // the Hangul syllable c at p, the word passed over once for both: the
+  // same looks as may_start_number's, in its order.
+  first_look look_at_word(const char* p, char32_t c) const noexcept {
+    if (!number_starts.has(c)) {
+      return {false, p + 3};
+    }
+    const char32_t second = character_at_fast(p + 3);
+    bool one_word = false;
+    switch (c) {
+      case U'시':
+      case U'유':
+        one_word = second == U'월';
+        break;
+      case U'마':
+        one_word = second == U'이' || second == U'흔';
+        break;
+      case U'플':
+        one_word = second == U'러';
+        break;
+      case U'제':
+        one_word = is_digit_character(second) || number_starts.has(second);
+        break;
+      default:
+        if (is_word_character(second) && second >= 0xAC00 && !number_continuations.has(second)) {
+          return {false, p + 3};
+        }
+        return look_at_alphabet(p);
+    }
+    return {one_word && word_may_hold_number(p), p + 3};
+  }
+
+  // may_start_number's look at every syllable of the word at p (the first
+  // in number_starts), then word_may_hold_number's.
+  first_look look_at_alphabet(const char* p) const noexcept {
+    word_span w{p + 3, true};
+    while (w.end < last_) {
+      if (const char32_t c = syllable_at(w.end); c != 0) {
+        if (!number_alphabet.has(c)) {
+          return {false, w.end + 3};
+        }
+        w.end += 3;
+        continue;
+      }
+      const decoded_char d = decode_utf8(w.end, last_);
+      if (!is_word_character(d.value)) {
+        break;
+      }
+      w.syllables_only = false;
+      w.end += d.length;
+    }
+    return {!w.syllables_only || may_hold_number(p, w.end, place::first), w.end};
+  }
+
+  // The looks the fast walk adds to may_start_number's at a word that
+  // begins with a Hangul syllable; the reference walk has none of them.
+  bool word_may_hold_number(const char* p) const noexcept {
+    const word_span w = word_at(p);
+    return !w.syllables_only || may_hold_number(p, w.end, place::first);
+  }
+
+  struct word_span {
+    const char* end;
+    bool syllables_only;  // Hangul syllables alone
+  };
+
+  // The word that starts at p: to the first character that is no word's.
+  word_span word_at(const char* p) const noexcept {
+    word_span w{p, true};
+    while (w.end < last_) {
+      if (syllable_at(w.end) != 0) {
+        w.end += 3;
+        continue;
+      }
+      const decoded_char d = decode_utf8(w.end, last_);
+      if (!is_word_character(d.value)) {
+        break;
+      }
+      w.syllables_only = false;
+      w.end += d.length;
+    }
+    return w;
+  }
+
+  // Where a word that may_hold_number looks at stands in the number.
+  enum class place : std::uint8_t {
+    first,       // the number begins with the word
+    later,       // it began in a word before
+    after_this,  // it began with 이 alone, the word before, which is "this"
+  };
+
+  // Whether the word [w, end) of Hangul syllables may hold a spoken
+  // number's text from its start, at `where` in the number. A number's
+  // text within a word is a run of number_words with no word after one
+  // that closes, that ends at the word's end or where particles end the
+  // word (word_end_after), in a word that may end a number. A number that
+  // begins in a word and ends within it is that run alone: it must be one
+  // spoken_at keeps as kept_within_word says; one that goes on past the
+  // word goes on across blanks, into a next word that must hold the rest.
+  // 이 alone (this) takes only the counters homograph_counter lists, and
+  // units' names, but after a date's or a time's part; no other counter
+  // begins the word after it. A word this rejects, spoken_at rejects
+  // too (scan_test's fast_walk tests hold the walks equal).
+  bool may_hold_number(const char* w, const char* end, place where) const noexcept {
+    const auto syllables = static_cast<std::size_t>(end - w) / 3;
+    if (syllables >= 32) {
+      return true;
+    }
+    // Bit i: a run ends after i syllables where more words may follow
+    // (open), where the number may end (ends).
+    std::uint32_t open = 1;
+    std::uint32_t ends = 0;
+    for (std::size_t i = 0; i < syllables; ++i) {
+      if ((open >> i & 1U) == 0) {
+        continue;
+      }
+      const char* at = w + 3 * i;
+      const std::uint32_t key = three_bytes_at(at);
+      for (std::size_t k = number_words.first_of[code_point_of_three_bytes(key) - 0xAC00];
+           k < number_words.size && number_words.keys[k] == key; ++k) {
+        const number_word& word = number_words.words[k];
+        if (i == 0 && where == place::after_this && word.closes && !word.unit &&
+            !homograph_counter(word.text)) {
+          continue;
+        }
+        if (holds_rest_at(at, end, word.text)) {
+          const std::uint32_t bit = std::uint32_t{1} << (i + word.text.size() / 3);
+          open |= word.closes ? 0 : bit;
+          ends |= word.needs_more ? 0 : bit;
+        }
+      }
+    }
+    const bool first = where == place::first;
+    for (std::size_t e = 1; e < syllables; ++e) {
+      if ((ends >> e & 1U) != 0 && (!first || kept_within_word(w, e)) &&
+          word_end_after(w + 3 * e, last_) != nullptr) {
+        return true;
+      }
+    }
+    const std::uint32_t whole = std::uint32_t{1} << syllables;
+    if ((ends & whole) != 0 && (!first || kept_within_word(w, syllables))) {
+      return true;
+    }
+    if (((open | ends) & whole) == 0) {
+      return false;
+    }
+    // Only blanks carry a number of Hangul words on to the next word.
+    if (blank_length(end, last_) == 0) {
+      return false;
+    }
+    const char* following = skip_blanks(end, last_);
+    const word_span x = word_at(following);
+    if (x.end == following || !x.syllables_only) {
+      return true;
+    }
+    const bool this_word = first && syllables == 1 && three_bytes_at(w) == syllable_key("이") &&
+                           !after_date_or_time(w);
+    return may_hold_number(following, x.end, this_word ? place::after_this : place::later);
+  }
+
+  // Whether the syllables at [at, end) begin with `word`'s, whose first
+  // syllable they are known to begin with: the rest compared in line (the
+  // words are of one syllable to six).
+  static bool holds_rest_at(const char* at, const char* end, std::string_view word) noexcept {
+    if (static_cast<std::size_t>(end - at) < word.size()) {
+      return false;
+    }
+    for (std::size_t i = 3; i < word.size(); ++i) {
+      if (at[i] != word[i]) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Whether spoken_at may keep a number of `syllables` syllables at w that
+  // ends within its word: none of one syllable, and of two only as
+  // two_syllables_may_be_number says.
+  static bool kept_within_word(const char* w, std::size_t syllables) noexcept {
+    return syllables > 2 || (syllables == 2 && two_syllables_may_be_number(w));
+  }
+
+  // The numbers of two syllables that spoken_at keeps within a word:
+  // tens (이십), a native compound of the one-syllable tens (열두, 쉰한),
+  // a month or an hour with its counter attached (삼월, 유월, 두시), and
+  // those of 제. Any other of two syllables is a numeral of two that is
+  // neither tens nor a compound, one syllable attached to a counter, or a
+  // decimal without digits after 점, which it rejects.
+  static bool two_syllables_may_be_number(const char* w) noexcept {
+    const char32_t first = code_point_of_three_bytes(three_bytes_at(w));
+    const char32_t second = code_point_of_three_bytes(three_bytes_at(w + 3));
+    return second == U'십' || second == U'월' || second == U'시' || first == U'제' ||
+           first == U'열' || first == U'쉰';
   }
 
  private:
@@ -296,12 +599,16 @@ class scanner {
     }
     const unit_entry* currency = nullptr;
     const char* q = p;
-    for (const unit_entry& u : units) {
-      // cppcheck-suppress useStlAlgorithm ; the first that matches, and the text after it
-      if (u.before && starts_with(q, last_, u.symbol)) {
-        currency = &u;
-        q += u.symbol.size();
-        break;
+    // No symbol written before digits begins with a byte that
+    // unit_first_bytes.before does not hold.
+    if (unit_first_bytes.before[static_cast<unsigned char>(*q)]) {
+      for (const unit_entry& u : units) {
+        // cppcheck-suppress useStlAlgorithm ; the first that matches, and the text after it
+        if (u.before && starts_with(q, last_, u.symbol)) {
+          currency = &u;
+          q += u.symbol.size();
+          break;
+        }
       }
     }
     const number_result r = parse_number_prefix(q, last_);
@@ -316,7 +623,10 @@ class scanner {
     part.spoken = false;
     part.unit = currency;
     // A unit after the digits: 5km, 50%, 25℃.
-    if (currency == nullptr && r.value.counter == no_counter) {
+    // No symbol written after digits begins with another byte than those
+    // unit_first_bytes.after holds.
+    if (currency == nullptr && r.value.counter == no_counter && r.ptr < last_ &&
+        unit_first_bytes.after[static_cast<unsigned char>(*r.ptr)]) {
       for (const unit_entry& u : units) {
         // cppcheck-suppress useStlAlgorithm ; the first that matches, and the text after it
         if (!u.before && starts_with(r.ptr, last_, u.symbol)) {
@@ -513,13 +823,17 @@ class scanner {
     const unit_entry* spoken_unit = nullptr;
     {
       const char* at = v.counter != no_counter ? q + v.counter_offset : skip_blanks(end, last_);
-      for (const unit_entry& u : units) {
-        if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature &&
-            starts_with(at, last_, u.spoken) &&
-            (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
-            (!is_word_character(character_at(at + u.spoken.size(), last_)) ||
-             word_end_after(at + u.spoken.size(), last_) != nullptr)) {
-          spoken_unit = &u;
+      // The spoken names are Hangul: none begins at a character that
+      // spoken_unit_starts does not hold.
+      if (spoken_unit_starts.has(character_at(at, last_))) {
+        for (const unit_entry& u : units) {
+          if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature &&
+              starts_with(at, last_, u.spoken) &&
+              (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
+              (!is_word_character(character_at(at + u.spoken.size(), last_)) ||
+               word_end_after(at + u.spoken.size(), last_) != nullptr)) {
+            spoken_unit = &u;
+          }
         }
       }
       if (spoken_unit != nullptr && (v.counter == no_counter ||
@@ -1046,14 +1360,18 @@ std::to_chars_result rewrite_text(const char* first, const char* last, char* out
 }  // namespace
 }  // namespace detail
 
-bool find_number(const char* first, const char* last, std::size_t from,
-                 found_number& found) noexcept {
+namespace detail {
+namespace {
+
+// find_number by the scanner's fast walk or its reference.
+bool find_number_by(bool every_start, const char* first, const char* last, std::size_t from,
+                    found_number& found) noexcept {
   if (first == nullptr || from > static_cast<std::size_t>(last - first)) {
     return false;
   }
-  const detail::scanner s(first, last);
-  detail::text_part part;
-  if (!s.next(first + from, part)) {
+  const scanner s(first, last);
+  text_part part;
+  if (!(every_start ? s.next_at_every_start(first + from, part) : s.next(first + from, part))) {
     return false;
   }
   found = found_number{};
@@ -1070,10 +1388,10 @@ bool find_number(const char* first, const char* last, std::size_t from,
     // The digits as one number: at most 12 of them.
     std::uint64_t digits = 0;
     for (const char* p = part.start; p < part.end;) {
-      const detail::decoded_char c = detail::decode_utf8(p, part.end);
+      const decoded_char c = decode_utf8(p, part.end);
       const std::size_t k = c.value >= U'0' && c.value <= U'9'
                                 ? static_cast<std::size_t>(c.value - U'0')
-                                : detail::digit_chars.find(c.value == detail::zero_word ? U'공' : c.value);
+                                : digit_chars.find(c.value == zero_word ? U'공' : c.value);
       if (k < 10) {
         digits = digits * 10 + k;
       }
@@ -1083,6 +1401,20 @@ bool find_number(const char* first, const char* last, std::size_t from,
     found.value.whole = digits;
   }
   return true;
+}
+
+}  // namespace
+
+bool find_number_at_every_start(const char* first, const char* last, std::size_t from,
+                                found_number& found) noexcept {
+  return find_number_by(true, first, last, from, found);
+}
+
+}  // namespace detail
+
+bool find_number(const char* first, const char* last, std::size_t from,
+                 found_number& found) noexcept {
+  return detail::find_number_by(false, first, last, from, found);
 }
 
 std::to_chars_result to_written(const char* first, const char* last, char* out_first,

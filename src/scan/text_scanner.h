@@ -7,6 +7,7 @@
 // as it is.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,17 @@ constexpr bool is_word_character(char32_t c) noexcept {
          (c >= 0xFF41 && c <= 0xFF5A) || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
 
+// is_word_character of each ASCII character, by one lookup.
+constexpr std::array<bool, 128> make_ascii_word_characters() noexcept {
+  std::array<bool, 128> table{};
+  for (char32_t c = 0; c < 128; ++c) {
+    table[c] = is_word_character(c);
+  }
+  return table;
+}
+
+inline constexpr std::array<bool, 128> ascii_word_characters = make_ascii_word_characters();
+
 // The particles (조사) and endings that attach to a number without a space
 // (세 개를, 2024년에, 3개씩, 스물다섯이다), in an order where a longer one
 // of a start comes first.
@@ -43,6 +55,77 @@ inline constexpr std::string_view particles[] = {
     "이고", "이요", "짜리", "동안", "마다", "처럼", "보다",
     "밖에", "가량", "이", "가", "을", "를", "은", "는", "에", "의", "도", "만", "과", "와",
     "로", "씩", "쯤", "께", "간", "뿐", "나", "라", "요", "여", "경", "째", "엔"};
+
+// The first syllables of the particles; each particle is Hangul syllables
+// alone, so a character outside this set begins none.
+constexpr syllable_set make_particle_starts() noexcept {
+  syllable_set set;
+  for (const std::string_view w : particles) {
+    set.add_syllables(w, true);
+  }
+  return set;
+}
+
+inline constexpr syllable_set particle_starts = make_particle_starts();
+
+constexpr bool particles_are_syllables() noexcept {
+  for (const std::string_view w : particles) {
+    if (w.empty() || w.size() % 3 != 0) {
+      return false;
+    }
+    for (std::size_t k = 0; k < w.size(); k += 3) {
+      const decoded_char c = decode_utf8(w.data() + k, w.data() + w.size());
+      if (c.length != 3 || c.value < 0xAC00 || c.value > 0xD7A3) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(particles_are_syllables());
+
+// The particles in their order, grouped by first syllable: for each
+// Hangul syllable the indexes into `particles` of those that begin with it,
+// from first_particle_of[c] on while particle_keys says they begin with c.
+struct particle_index {
+  std::array<std::uint8_t, std::size(particles)> order{};
+  std::array<std::uint32_t, std::size(particles)> keys{};
+  std::array<std::uint8_t, 11172> first_of{};
+};
+
+constexpr std::uint32_t syllable_key(std::string_view word) noexcept {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(word[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[2]));
+}
+
+constexpr particle_index make_particle_index() noexcept {
+  particle_index index;
+  std::size_t n = 0;
+  // Stable insertion by key, so that particles of one first syllable keep
+  // their order in `particles`.
+  for (std::size_t i = 0; i < std::size(particles); ++i) {
+    const std::uint32_t key = syllable_key(particles[i]);
+    std::size_t at = n;
+    while (at > 0 && index.keys[at - 1] > key) {
+      index.order[at] = index.order[at - 1];
+      index.keys[at] = index.keys[at - 1];
+      --at;
+    }
+    index.order[at] = static_cast<std::uint8_t>(i);
+    index.keys[at] = key;
+    ++n;
+  }
+  index.first_of.fill(0xFF);
+  for (std::size_t k = n; k-- > 0;) {
+    const std::string_view w = particles[index.order[k]];
+    index.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
+        static_cast<std::uint8_t>(k);
+  }
+  return index;
+}
+
+inline constexpr particle_index particles_by_start = make_particle_index();
 
 // The syllables a spoken number may begin with: the Sino digits and
 // units, the native words' first syllables, and 제, 마이너스, 플러스, 영하,
@@ -210,5 +293,256 @@ constexpr const counter_class* class_of(counter_id counter) noexcept {
   const std::uint8_t k = counter_class_index[counter - 1];
   return k < std::size(counter_classes) ? &counter_classes[k] : nullptr;
 }
+
+// The first bytes of the symbols written before digits (₩, $) and of those
+// written after them (km, %, ℃): a byte that begins none of a side is
+// passed without comparing the symbols.
+struct unit_byte_sets {
+  std::array<bool, 256> before{};
+  std::array<bool, 256> after{};
+};
+
+constexpr unit_byte_sets make_unit_first_bytes() noexcept {
+  unit_byte_sets sets;
+  for (const unit_entry& u : units) {
+    (u.before ? sets.before : sets.after)[static_cast<unsigned char>(u.symbol[0])] = true;
+  }
+  return sets;
+}
+
+inline constexpr unit_byte_sets unit_first_bytes = make_unit_first_bytes();
+
+// The first syllables of the spoken names of measures and percents, which
+// are Hangul syllables alone.
+constexpr syllable_set make_spoken_unit_starts() noexcept {
+  syllable_set set;
+  for (const unit_entry& u : units) {
+    if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature) {
+      set.add_syllables(u.spoken, true);
+    }
+  }
+  return set;
+}
+
+inline constexpr syllable_set spoken_unit_starts = make_spoken_unit_starts();
+
+constexpr bool spoken_name_begins_with_a_syllable(const unit_entry& u) noexcept {
+  if (u.spoken.size() < 3) {
+    return false;
+  }
+  const char32_t c = decode_utf8(u.spoken.data(), u.spoken.data() + u.spoken.size()).value;
+  return c >= 0xAC00 && c <= 0xD7A3;
+}
+static_assert(std::all_of(units.begin(), units.end(), spoken_name_begins_with_a_syllable));
+
+// The syllables of the Sino numerals in UTF-8, as the lexicon's tables of
+// code points list them (the digits with 공, the small units, the large
+// ones, 영), for the table of words below; a static_assert holds the two
+// equal.
+inline constexpr std::string_view sino_syllables_utf8 = "공일이삼사오육칠팔구십백천만억조경해영";
+
+constexpr bool sino_syllables_match_the_lexicon() noexcept {
+  char32_t chars[32] = {};
+  std::size_t count = 0;
+  for (const std::u32string_view list : {digit_chars, small_unit_chars, large_unit_chars}) {
+    for (const char32_t c : list) {
+      if (c >= 0xAC00 && c <= 0xD7A3 && count < std::size(chars)) {
+        chars[count++] = c;
+      }
+    }
+  }
+  if (count < std::size(chars)) {
+    chars[count++] = zero_word;
+  }
+  if (count * 3 != sino_syllables_utf8.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (decode_utf8(sino_syllables_utf8.data() + 3 * i, sino_syllables_utf8.data() + 3 * i + 3)
+            .value != chars[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(sino_syllables_match_the_lexicon());
+
+// The months whose numeral drops its last consonant before 월 (유월, 시월),
+// which the reader takes as one word with their counter.
+inline constexpr std::string_view month_words[] = {"유월", "시월"};
+static_assert(month_words[0].substr(0, 3) == six_before_month &&
+              month_words[1].substr(0, 3) == ten_before_month && month_words[0].substr(3) == "월" &&
+              month_words[1].substr(3) == "월");
+
+// The words a spoken number's own text is made of, from its first byte to
+// its end (not the particles after it), one entry for each sense: the Sino
+// syllables, the native words in all their forms, 영하, the sign words, 제,
+// 점, 분의, 와 and 과, 째, 유월 and 시월, 에 between a telephone number's
+// groups, the counters that have a class (a number with any other is none),
+// and the units' spoken names, each word of a name of several (킬로미터 퍼
+// 시간) on its own. A counter or a unit ends the number's text within its
+// word: the reader takes nothing after one but 째, which spoken_at keeps in
+// no number, and a unit's name begins where the counter it begins with
+// does, so it is a word of its own here. A sign, 영하, 제, 분의, 와, 점 as
+// a point and 에 between groups end no number: a numeral or the next group
+// follows them.
+struct number_word {
+  std::string_view text;
+  bool closes = false;      // a counter or a unit: no word of the number follows
+  bool needs_more = false;  // ends no number's text
+  bool unit = false;        // a measure's or a percent's spoken name, or a word of one
+
+  friend constexpr bool operator==(const number_word&, const number_word&) = default;
+};
+
+struct number_word_sink {
+  number_word* words = nullptr;  // null: only counted
+  std::size_t count = 0;
+
+  constexpr void add(std::string_view text, bool closes = false, bool needs_more = false,
+                     bool unit = false) noexcept {
+    while (!text.empty()) {
+      const std::size_t space = text.find(' ');
+      const std::string_view word = text.substr(0, space);
+      if (!word.empty()) {
+        if (words != nullptr) {
+          words[count] = number_word{word, closes, needs_more, unit};
+        }
+        ++count;
+      }
+      text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    }
+  }
+};
+
+constexpr void add_number_words(number_word_sink& sink) noexcept {
+  for (std::size_t i = 0; i < sino_syllables_utf8.size(); i += 3) {
+    sink.add(sino_syllables_utf8.substr(i, 3));
+  }
+  for (const native_one_forms& f : native_ones) {
+    for (const std::string_view w : {f.cardinal, f.attributive, f.ordinal_alone, f.ordinal_after_tens}) {
+      sink.add(w);
+    }
+  }
+  for (const native_ten_forms& f : native_tens) {
+    sink.add(f.cardinal);
+    sink.add(f.attributive);
+  }
+  for (const std::string_view w : old_ordinal_ones) {
+    sink.add(w);
+  }
+  for (const std::string_view w : {three_seo, four_neo, three_seok, four_neok,
+                                   and_after_consonant, ordinal_suffix}) {
+    sink.add(w);
+  }
+  for (const std::string_view w : {minus_word, plus_word, std::string_view("영하"), je_word,
+                                   fraction_word, and_after_vowel, point_word,
+                                   std::string_view("에")}) {
+    sink.add(w, false, true);
+  }
+  for (const std::string_view w : month_words) {
+    sink.add(w, true);
+  }
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    if (class_of(id_of_counter(i)) != nullptr) {
+      sink.add(counters[i].word, true);
+    }
+  }
+  for (const unit_entry& u : units) {
+    sink.add(u.spoken, true, false,
+             u.kind != unit_kind::currency && u.kind != unit_kind::temperature);
+    sink.add(u.spoken_before);
+  }
+}
+
+constexpr std::size_t count_number_words() noexcept {
+  number_word_sink sink;
+  add_number_words(sink);
+  return sink.count;
+}
+
+inline constexpr std::size_t number_word_count = count_number_words();
+
+// The three bytes of a word's first syllable, as one number: the key the
+// table is sorted and searched by.
+constexpr std::uint32_t first_syllable_key(std::string_view word) noexcept {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(word[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(word[2]));
+}
+
+inline constexpr std::size_t hangul_syllable_count = 11172;
+inline constexpr std::uint8_t no_number_word = 0xFF;
+
+// The words in the order of their first syllable's key, each sense once,
+// `size` of them; and for each Hangul syllable the first word that begins
+// with it, or no_number_word.
+struct number_word_table {
+  std::array<number_word, number_word_count> words{};
+  std::array<std::uint32_t, number_word_count> keys{};
+  std::size_t size = 0;
+  std::array<std::uint8_t, hangul_syllable_count> first_of{};
+};
+
+constexpr number_word_table make_number_word_table() noexcept {
+  std::array<number_word, number_word_count> all{};
+  number_word_sink sink{all.data()};
+  add_number_words(sink);
+  number_word_table table;
+  for (const number_word& w : all) {
+    bool known = false;
+    for (std::size_t i = 0; i < table.size; ++i) {
+      known = known || table.words[i] == w;
+    }
+    if (known) {
+      continue;
+    }
+    // Insertion by key.
+    std::size_t at = table.size;
+    while (at > 0 && table.keys[at - 1] > first_syllable_key(w.text)) {
+      table.words[at] = table.words[at - 1];
+      table.keys[at] = table.keys[at - 1];
+      --at;
+    }
+    table.words[at] = w;
+    table.keys[at] = first_syllable_key(w.text);
+    ++table.size;
+  }
+  table.first_of.fill(no_number_word);
+  for (std::size_t i = table.size; i-- > 0;) {
+    const std::string_view w = table.words[i].text;
+    table.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
+        static_cast<std::uint8_t>(i);
+  }
+  return table;
+}
+
+inline constexpr number_word_table number_words = make_number_word_table();
+static_assert(number_words.size < no_number_word, "first_of holds an index in a byte");
+
+// Every word is Hangul syllables alone, in three bytes each: the reader of
+// a word of the text compares them syllable by syllable.
+constexpr bool number_words_are_syllables() noexcept {
+  for (std::size_t i = 0; i < number_words.size; ++i) {
+    const std::string_view w = number_words.words[i].text;
+    if (w.empty() || w.size() % 3 != 0) {
+      return false;
+    }
+    for (std::size_t k = 0; k < w.size(); k += 3) {
+      const decoded_char c = decode_utf8(w.data() + k, w.data() + w.size());
+      if (c.length != 3 || c.value < 0xAC00 || c.value > 0xD7A3) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(number_words_are_syllables());
+
+// find_number by the reference walk: every word start given
+// may_start_number's look and then the full one, none of the fast walk's
+// looks; find_number must find the same, which the tests hold it to.
+bool find_number_at_every_start(const char* first, const char* last, std::size_t from,
+                                found_number& found) noexcept;
 
 }  // namespace korean_numeral::detail

@@ -5,6 +5,7 @@
 // units, as JavaScript strings count, so that the module alone maps them.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
@@ -28,14 +29,22 @@ struct js_result {
   std::uint32_t negative;
   std::uint32_t ordinal;
   std::uint32_t counter;
-  std::uint32_t end;  // UTF-16 index just past the number read as a prefix
+  std::uint32_t end;  // UTF-16 index just past the number read as a prefix, or found
   std::uint32_t fraction_digits;
   std::uint32_t character;  // the library's position: 1-based, in characters
   char fraction[kn::max_fraction_digits];
+  // A number found in text: where it starts (UTF-16), its found_kind, 1
+  // where it is spoken, its unit's length in `output` (0 for none).
+  std::uint32_t start;
+  std::uint32_t found;
+  std::uint32_t spoken;
+  std::uint32_t unit_length;
+  std::uint32_t rewritten;  // where a rewritten text is, in UTF-8
 };
 
 static_assert(offsetof(js_result, error) == 48 && offsetof(js_result, character) == 80 &&
-                  offsetof(js_result, fraction) == 84,
+                  offsetof(js_result, fraction) == 84 && offsetof(js_result, start) == 124 &&
+                  offsetof(js_result, rewritten) == 140,
               "the offsets the ES module reads");
 
 js_result result;
@@ -55,7 +64,21 @@ char* input_bytes = nullptr;
 std::size_t input_bytes_length = 0;
 std::size_t capacity = 0;
 
-constexpr std::size_t page_bytes = 65536;
+constexpr std::uint64_t page_bytes = 65536;
+
+// Grows the memory to hold every byte below `end`; false where it cannot:
+// wasm32's memory ends at 4 GiB, and a pointer to the end must be one.
+bool reach(std::uint64_t end) {
+  if (end >= std::uint64_t{1} << 32) {
+    return false;
+  }
+  const std::uint64_t held = std::uint64_t{__builtin_wasm_memory_size(0)} * page_bytes;
+  if (end <= held) {
+    return true;
+  }
+  const auto pages = static_cast<std::size_t>((end - held + page_bytes - 1) / page_bytes);
+  return __builtin_wasm_memory_grow(0, pages) != static_cast<std::size_t>(-1);
+}
 
 bool is_high_surrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool is_low_surrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
@@ -91,11 +114,11 @@ std::size_t to_utf8(const char16_t* units, std::size_t count, char* out) {
   return static_cast<std::size_t>(out - start);
 }
 
-// The UTF-16 index of the byte at `offset` of the UTF-8 text: one unit for
-// each character before it, two for each of four bytes.
-std::uint32_t units_before(const char* bytes, std::size_t offset) {
+// The UTF-16 units of the `count` bytes of UTF-8 at `bytes`: one for each
+// character, two for each of four bytes.
+std::uint32_t units_in(const char* bytes, std::size_t count) {
   std::uint32_t units = 0;
-  for (std::size_t i = 0; i < offset; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     units += (b & 0xC0) != 0x80;
     units += b >= 0xF0;
@@ -110,7 +133,7 @@ std::uint32_t units_of_position(const char* bytes, std::size_t length, std::size
     const auto b = static_cast<unsigned char>(bytes[i]);
     i += b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
   }
-  return units_before(bytes, i);
+  return units_in(bytes, i);
 }
 
 std::string_view input_text() { return {input_bytes, input_bytes_length}; }
@@ -118,6 +141,20 @@ std::string_view input_text() { return {input_bytes, input_bytes_length}; }
 void set_whole(std::uint64_t* halves, kn::whole_number value) {
   halves[0] = value.low();
   halves[1] = value.high();
+}
+
+void set_value(const kn::numeral_value& v) {
+  set_whole(result.whole, v.whole);
+  set_whole(result.numerator, v.numerator);
+  set_whole(result.denominator, v.denominator);
+  result.kind = static_cast<std::uint32_t>(v.kind);
+  result.negative = v.negative;
+  result.ordinal = static_cast<std::uint32_t>(v.ordinal);
+  result.counter = v.counter;
+  result.fraction_digits = v.fraction_digits;
+  for (std::size_t i = 0; i < v.fraction_digits; ++i) {
+    result.fraction[i] = v.fraction[i];
+  }
 }
 
 // UTF-8 (well formed, as the library writes it) to UTF-16 in `output`:
@@ -210,11 +247,7 @@ KN_EXPORT(kn_input) char16_t* kn_input(std::uint32_t units) {
     extern unsigned char __heap_base;
     const std::size_t base = reinterpret_cast<std::uintptr_t>(&__heap_base);
     const std::size_t wanted = units + units / 2 + 64;
-    const std::size_t end = base + wanted * 5;
-    const std::size_t pages = __builtin_wasm_memory_size(0);
-    if (end > pages * page_bytes &&
-        __builtin_wasm_memory_grow(0, (end - pages * page_bytes + page_bytes - 1) / page_bytes) ==
-            static_cast<std::size_t>(-1)) {
+    if (!reach(base + std::uint64_t{wanted} * 5)) {
       return nullptr;
     }
     input_units = reinterpret_cast<char16_t*>(base);
@@ -236,25 +269,14 @@ KN_EXPORT(kn_parse) std::uint32_t kn_parse(std::uint32_t units, std::uint32_t pr
   last_reading = prefix != 0 ? kn::parse_number_prefix(first, last)
                              : kn::parse_number_utf8(input_text());
   const kn::number_result& r = last_reading;
-  const kn::numeral_value& v = r.value;
   result.error = static_cast<std::uint32_t>(r.error);
   if (!r) {
     result.character = static_cast<std::uint32_t>(r.position);
     result.position = units_of_position(first, input_bytes_length, r.position);
     return result.error;
   }
-  set_whole(result.whole, v.whole);
-  set_whole(result.numerator, v.numerator);
-  set_whole(result.denominator, v.denominator);
-  result.kind = static_cast<std::uint32_t>(v.kind);
-  result.negative = v.negative;
-  result.ordinal = static_cast<std::uint32_t>(v.ordinal);
-  result.counter = v.counter;
-  result.end = prefix != 0 ? units_before(first, static_cast<std::size_t>(r.ptr - first)) : 0;
-  result.fraction_digits = v.fraction_digits;
-  for (std::size_t i = 0; i < v.fraction_digits; ++i) {
-    result.fraction[i] = v.fraction[i];
-  }
+  set_value(r.value);
+  result.end = prefix != 0 ? units_in(first, static_cast<std::size_t>(r.ptr - first)) : 0;
   return result.error;
 }
 
@@ -336,4 +358,83 @@ KN_EXPORT(kn_counter_word) std::int32_t kn_counter_word(std::uint32_t counter) {
 
 KN_EXPORT(kn_counter_system) std::uint32_t kn_counter_system(std::uint32_t counter) {
   return static_cast<std::uint32_t>(kn::counter_system(static_cast<kn::counter_id>(counter)));
+}
+
+KN_EXPORT(kn_counter_after_je) std::uint32_t kn_counter_after_je(std::uint32_t counter) {
+  return kn::counter_after_je(static_cast<kn::counter_id>(counter)) ? 1 : 0;
+}
+
+namespace {
+
+// How far kn_find_next has gone in the text kn_find took: in bytes, and
+// in UTF-16 units, counted once however many numbers it holds.
+std::size_t scanned_bytes = 0;
+std::uint32_t scanned_units = 0;
+
+// The UTF-16 index of the byte at `offset`, at or after scanned_bytes.
+std::uint32_t scan_to(std::size_t offset) {
+  scanned_units += units_in(input_bytes + scanned_bytes, offset - scanned_bytes);
+  scanned_bytes = offset;
+  return scanned_units;
+}
+
+}  // namespace
+
+// Takes the text at kn_input for kn_find_next to look through from its start.
+KN_EXPORT(kn_find) void kn_find(std::uint32_t units) {
+  input_bytes_length = to_utf8(input_units, units, input_bytes);
+  scanned_bytes = 0;
+  scanned_units = 0;
+}
+
+// The next number of that text, in `result` (its unit's symbol in
+// `output`): 1, or 0 where there is none.
+KN_EXPORT(kn_find_next) std::uint32_t kn_find_next() {
+  kn::found_number f;
+  if (!kn::find_number(input_bytes, input_bytes + input_bytes_length, scanned_bytes, f)) {
+    return 0;
+  }
+  result.start = scan_to(f.start);
+  result.end = scan_to(f.end);
+  set_value(f.value);
+  result.found = static_cast<std::uint32_t>(f.kind);
+  result.spoken = f.spoken;
+  result.unit_length = static_cast<std::uint32_t>(put_output(f.unit));
+  return 1;
+}
+
+// max_rewritten_bytes, reckoned in 64 bits: wasm32's size_t would overflow
+// for a text of a few hundred megabytes.
+static_assert(kn::max_rewritten_bytes(1000) == 12 * 1000 + 64, "the room reckoned below");
+
+// The text at kn_input with its spoken numbers written with digits (spoken
+// 0) or its written numbers spelled out (spoken 1), in UTF-8 at
+// result.rewritten: its length in bytes, or -1 where memory cannot hold it.
+KN_EXPORT(kn_rewrite) std::int32_t kn_rewrite(std::uint32_t units, std::uint32_t spoken) {
+  input_bytes_length = to_utf8(input_units, units, input_bytes);
+  const char* const first = input_bytes;
+  const char* const last = input_bytes + input_bytes_length;
+  // After the room kn_input keeps for the text, which a longer text may
+  // take again: JavaScript reads the result before it writes one.
+  char* const out = input_bytes + capacity * 3;
+  const std::uint64_t at = reinterpret_cast<std::uintptr_t>(out);
+  // First a room that most texts fit, as they grow little; where that is
+  // too small, the room that always suffices.
+  const std::uint64_t rooms[] = {2 * std::uint64_t{input_bytes_length} + 64,
+                                 12 * std::uint64_t{input_bytes_length} + 64};
+  for (const std::uint64_t room : rooms) {
+    if (!reach(at + room)) {
+      return -1;
+    }
+    char* const out_last = out + static_cast<std::size_t>(room);
+    const std::to_chars_result r = spoken != 0 ? kn::to_spoken(first, last, out, out_last)
+                                               : kn::to_written(first, last, out, out_last);
+    if (r.ec == std::errc{}) {
+      const auto length = static_cast<std::uint64_t>(r.ptr - out);
+      result.rewritten = static_cast<std::uint32_t>(at);
+      return length > std::numeric_limits<std::int32_t>::max() ? -1
+                                                                : static_cast<std::int32_t>(length);
+    }
+  }
+  return -1;
 }

@@ -102,19 +102,19 @@ test('a counter by its word, its sense by its system', () => {
   assert.equal(format(read('세 분'), { counter: '개' }), '세 개');
   assert.equal(format(read('제삼 장'), { style: 'digits' }), '제3장');
   assert.ok(counters.some((c) => c.word === '개' && c.system === 'native'));
-  // Each counter reads back, some (과, 조) only after 제.
-  for (const { word, system } of counters) {
-    const plain = format(2, { counter: word, system });
+  // Each counter reads back; those that stand only after 제 (과, 조) ask for it.
+  for (const { word, system, afterJe } of counters) {
     const je = format(2, { counter: word, system, ordinal: 'je' });
-    const back = [plain, je].map((text) => {
-      try {
-        return read(text);
-      } catch {
-        return null;
-      }
-    }).find((r) => r?.counter === word);
-    assert.ok(back, `${word}: ${plain}, ${je}`);
+    if (afterJe) {
+      assert.throws(() => format(2, { counter: word, system }),
+                    { name: 'RangeError', message: `format: ${word} stands only after 제 (ordinal: 'je')` });
+      assert.equal(read(je).counter, word, je);
+    } else {
+      const plain = format(2, { counter: word, system });
+      assert.equal(read(plain).counter, word, plain);
+    }
   }
+  assert.ok(counters.some((c) => c.afterJe) && counters.some((c) => !c.afterJe));
 });
 
 test('bad arguments are refused clearly', () => {

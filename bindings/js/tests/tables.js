@@ -21,6 +21,13 @@ export function table(name) {
   });
 }
 
+// The lines of a file of sentences, one a line: '#' lines and empty ones
+// left out.
+export function lines(name) {
+  return readFileSync(`${folder}/${name}`, 'utf8').split('\n')
+    .filter((text) => text !== '' && !text.startsWith('#'));
+}
+
 // The 0-based UTF-16 index of the 1-based character `position` of `text`.
 export function indexOfCharacter(text, position) {
   return [...text].slice(0, position - 1).join('').length;

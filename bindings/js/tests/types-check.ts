@@ -1,10 +1,10 @@
 // Compiled with tsc --strict against the installed package: the
 // declarations say what the module does, and refuse what it refuses.
 import {
-  DecimalValue, FractionValue, NumeralError, counters, evaluate, evaluateFloat, format, parse,
-  parsePrefix, read,
+  DecimalValue, FractionValue, NumeralError, counters, evaluate, evaluateFloat, find, format, parse,
+  parsePrefix, read, toSpoken, toWritten,
 } from 'korean-numeral';
-import type { NumeralValue, Reading, Reason, Style } from 'korean-numeral';
+import type { FoundKind, FoundNumber, NumeralValue, Reading, Reason, Style } from 'korean-numeral';
 
 const value: NumeralValue = parse('만이천삼백십');
 const whole: bigint = typeof value === 'bigint' ? value : 0n;
@@ -22,6 +22,11 @@ const text: string = format(12310n, { style }) + format(7) + format('2 1/3') +
   format(reading, { style: 'digits' }) + format(3, { counter: '분', system: 'native' }) +
   format(value, { ordinal: 'je', counter: '장' });
 const words: string[] = counters.map((c) => `${c.word} ${c.system}`);
+const found: FoundNumber[] = find('사과 세 개를 샀다');
+const kinds: FoundKind[] = found.map((n) => n.kind);
+const spans: string[] = found.map((n) => `${n.start}-${n.end} ${n.text} ${n.unit ?? ''} ${n.spoken}`);
+const asReading: Reading = found[0];
+const rewritten: string = toWritten('세 개') + toSpoken('3개') + format(asReading, { style: 'digits' });
 
 try {
   parse('천천');
@@ -36,6 +41,12 @@ try {
 
 // @ts-expect-error: a text only
 parse(5);
+// @ts-expect-error: a text only
+toWritten(['세 개']);
+// @ts-expect-error: no such kind
+const odd: FoundKind = 'phone';
+// @ts-expect-error: what find() gives is read-only
+found[0].text = '';
 // @ts-expect-error: no such style
 format(1, { style: 'fancy' });
 // @ts-expect-error: the counter is a word
@@ -45,4 +56,4 @@ const wrong: Reason = 'unknown';
 // @ts-expect-error: the reading's fields are read-only
 reading.start = 1;
 
-console.log(digits, counter, end, lenient, double, text, words, wrong);
+console.log(digits, counter, end, lenient, double, text, words, wrong, kinds, spans, rewritten, odd);

@@ -1,8 +1,9 @@
-from collections.abc import Iterable
+from collections.abc import Iterable, Iterator
 from decimal import Decimal
 from fractions import Fraction
 from typing import Literal, TypeAlias
 
+from ._types import FoundNumber as FoundNumber
 from ._types import NumeralError as NumeralError
 from ._types import Reading as Reading
 
@@ -34,3 +35,8 @@ def format_many(
     counter_system: Literal["sino", "native"] | None = None,
     ordinal: Literal["jjae", "je"] | None = None,
 ) -> list[str]: ...
+def find(text: str, /) -> Iterator[FoundNumber]: ...
+def to_written(text: str, /) -> str: ...
+def to_spoken(text: str, /) -> str: ...
+def to_written_many(texts: Iterable[str | None], /) -> list[str | None]: ...
+def to_spoken_many(texts: Iterable[str | None], /) -> list[str | None]: ...

@@ -35,7 +35,7 @@ PyObject* int_zero = nullptr;
 PyObject* int_one = nullptr;
 
 // By numeral_errc: the names NumeralError.reason gives.
-constexpr std::array<const char*, 24> reason_names = {
+constexpr std::array<const char*, 23> reason_names = {
     "ok",
     "empty",
     "unexpected_character",
@@ -59,16 +59,14 @@ constexpr std::array<const char*, 24> reason_names = {
     "misplaced_fraction",
     "zero_denominator",
     "misplaced_sign",
-    "not_whole",
 };
-static_assert(static_cast<std::size_t>(kn::numeral_errc::not_whole) + 1 == reason_names.size(),
+static_assert(static_cast<std::size_t>(kn::numeral_errc::misplaced_sign) + 1 == reason_names.size(),
               "a name for each error");
 
 // ---------------------------------------------------------------------------
 // Texts in UTF-8.
 
-// Bytes that grow as needed, with room on the stack for short texts. Grown
-// only with the GIL held (a failure sets MemoryError).
+// Bytes that grow as needed, with room on the stack for short texts.
 class byte_buffer {
  public:
   byte_buffer() = default;
@@ -80,8 +78,9 @@ class byte_buffer {
     }
   }
 
-  // Room for `more` bytes past the end.
-  bool reserve_more(std::size_t more) {
+  // Room for `more` bytes past the end; false, with nothing set, where
+  // there is no memory. Needs no GIL.
+  bool reserve_more_raw(std::size_t more) noexcept {
     if (capacity_ - size_ >= more) {
       return true;
     }
@@ -92,7 +91,6 @@ class byte_buffer {
     char* const data = static_cast<char*>(data_ == inline_ ? PyMem_RawMalloc(capacity)
                                                            : PyMem_RawRealloc(data_, capacity));
     if (data == nullptr) {
-      PyErr_NoMemory();
       return false;
     }
     if (data_ == inline_) {
@@ -100,6 +98,15 @@ class byte_buffer {
     }
     data_ = data;
     capacity_ = capacity;
+    return true;
+  }
+
+  // The same with the GIL held, MemoryError set where it fails.
+  bool reserve_more(std::size_t more) {
+    if (!reserve_more_raw(more)) {
+      PyErr_NoMemory();
+      return false;
+    }
     return true;
   }
 
@@ -116,12 +123,21 @@ class byte_buffer {
   std::size_t capacity_ = sizeof inline_;
 };
 
-// Writes the code points [first, last) of a str's storage in UTF-8, a lone
-// surrogate as U+FFFD: a character no number has either, so that each
-// code point is one character of the UTF-8 text, and the library's
-// positions are the str's indexes.
+// What a lone surrogate, which UTF-8 cannot hold, becomes in a str's UTF-8.
+enum class surrogates : std::uint8_t {
+  // U+FFFD, a character no number has either, so that each code point is
+  // one character of the UTF-8 text, and the reader's positions are the
+  // str's indexes.
+  replaced,
+  // Its three bytes as Python's surrogatepass writes them: ill-formed
+  // UTF-8, which the rewriting copies as it is, one character to the
+  // scanner as to the str, decoded back to the same surrogate.
+  kept,
+};
+
+// Writes the code points [first, last) of a str's storage in UTF-8.
 template <typename Unit>
-char* encode_utf8(const Unit* first, const Unit* last, char* out) noexcept {
+char* encode_utf8(const Unit* first, const Unit* last, surrogates lone, char* out) noexcept {
   for (; first != last; ++first) {
     std::uint32_t c = *first;
     if (c < 0x80) {
@@ -130,7 +146,7 @@ char* encode_utf8(const Unit* first, const Unit* last, char* out) noexcept {
       *out++ = static_cast<char>(0xC0 | (c >> 6));
       *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-      if (c >= 0xD800 && c <= 0xDFFF) {
+      if (c >= 0xD800 && c <= 0xDFFF && lone == surrogates::replaced) {
         c = 0xFFFD;
       }
       *out++ = static_cast<char>(0xE0 | (c >> 12));
@@ -146,41 +162,79 @@ char* encode_utf8(const Unit* first, const Unit* last, char* out) noexcept {
   return out;
 }
 
-// Appends the code points [from, to) of the str `text` to `out` in UTF-8.
-bool append_utf8(PyObject* text, Py_ssize_t from, Py_ssize_t to, byte_buffer& out) {
-  const auto count = static_cast<std::size_t>(to - from);
-  const void* const data = PyUnicode_DATA(text);
-  switch (PyUnicode_KIND(text)) {
-    case PyUnicode_1BYTE_KIND: {
-      if (!out.reserve_more(2 * count)) {
-        return false;
-      }
-      const auto* units = static_cast<const Py_UCS1*>(data);
-      if (PyUnicode_IS_ASCII(text)) {
-        std::memcpy(out.end(), units + from, count);
-        out.set_end(out.end() + count);
-      } else {
-        out.set_end(encode_utf8(units + from, units + to, out.end()));
-      }
-      return true;
+// A str's storage as PyUnicode_DATA and PyUnicode_KIND give it, taken
+// with the GIL held; a str never changes, so while it is held its
+// storage can be read without the GIL.
+struct str_storage {
+  const void* data = nullptr;
+  std::size_t length = 0;
+  int kind = PyUnicode_1BYTE_KIND;
+  bool ascii = false;
+
+  static str_storage of(PyObject* text) noexcept {
+    return {PyUnicode_DATA(text), static_cast<std::size_t>(PyUnicode_GET_LENGTH(text)),
+            static_cast<int>(PyUnicode_KIND(text)), PyUnicode_IS_ASCII(text) != 0};
+  }
+
+  // The most bytes the UTF-8 of `count` of its code points takes.
+  [[nodiscard]] std::size_t utf8_room(std::size_t count) const noexcept {
+    return kind == PyUnicode_1BYTE_KIND   ? 2 * count
+           : kind == PyUnicode_2BYTE_KIND ? 3 * count
+                                          : 4 * count;
+  }
+
+  // Writes its code points [from, to) in UTF-8 at `out`, which has room
+  // for utf8_room(to - from) bytes; gives the end. Needs no GIL.
+  char* encode(std::size_t from, std::size_t to, surrogates lone, char* out) const noexcept {
+    if (ascii) {
+      std::memcpy(out, static_cast<const char*>(data) + from, to - from);
+      return out + (to - from);
     }
-    case PyUnicode_2BYTE_KIND: {
-      if (!out.reserve_more(3 * count)) {
-        return false;
+    switch (kind) {
+      case PyUnicode_1BYTE_KIND: {
+        const auto* units = static_cast<const Py_UCS1*>(data);
+        return encode_utf8(units + from, units + to, lone, out);
       }
-      const auto* units = static_cast<const Py_UCS2*>(data);
-      out.set_end(encode_utf8(units + from, units + to, out.end()));
-      return true;
-    }
-    default: {
-      if (!out.reserve_more(4 * count)) {
-        return false;
+      case PyUnicode_2BYTE_KIND: {
+        const auto* units = static_cast<const Py_UCS2*>(data);
+        return encode_utf8(units + from, units + to, lone, out);
       }
-      const auto* units = static_cast<const Py_UCS4*>(data);
-      out.set_end(encode_utf8(units + from, units + to, out.end()));
-      return true;
+      default: {
+        const auto* units = static_cast<const Py_UCS4*>(data);
+        return encode_utf8(units + from, units + to, lone, out);
+      }
     }
   }
+
+  // Its UTF-8: an ASCII str's own bytes, any other's written into
+  // `scratch` (emptied first); false where `scratch` cannot grow. Needs
+  // no GIL.
+  bool utf8(surrogates lone, byte_buffer& scratch, std::string_view& view) const noexcept {
+    if (ascii) {
+      view = std::string_view(static_cast<const char*>(data), length);
+      return true;
+    }
+    scratch.clear();
+    if (!scratch.reserve_more_raw(utf8_room(length))) {
+      return false;
+    }
+    scratch.set_end(encode(0, length, lone, scratch.data()));
+    view = std::string_view(scratch.data(), scratch.size());
+    return true;
+  }
+};
+
+// Appends the code points [from, to) of the str `text` to `out` in UTF-8.
+bool append_utf8(PyObject* text, Py_ssize_t from, Py_ssize_t to, byte_buffer& out,
+                 surrogates lone = surrogates::replaced) {
+  const str_storage storage = str_storage::of(text);
+  const auto first = static_cast<std::size_t>(from);
+  const auto last = static_cast<std::size_t>(to);
+  if (!out.reserve_more(storage.utf8_room(last - first))) {
+    return false;
+  }
+  out.set_end(storage.encode(first, last, lone, out.end()));
+  return true;
 }
 
 // The characters of well-formed UTF-8 [first, last): its bytes that are not
@@ -204,7 +258,7 @@ void raise_not_str(const char* function, PyObject* argument) {
 class utf8_text {
  public:
   bool read(const char* function, PyObject* text, Py_ssize_t from = 0,
-            Py_ssize_t to = PY_SSIZE_T_MAX) {
+            Py_ssize_t to = PY_SSIZE_T_MAX, surrogates lone = surrogates::replaced) {
     if (!PyUnicode_Check(text)) {
       raise_not_str(function, text);
       return false;
@@ -216,7 +270,7 @@ class utf8_text {
                                static_cast<std::size_t>(to - from));
       return true;
     }
-    if (!append_utf8(text, from, to, buffer_)) {
+    if (!append_utf8(text, from, to, buffer_, lone)) {
       return false;
     }
     view_ = std::string_view(buffer_.data(), buffer_.size());
@@ -567,8 +621,9 @@ bool is_missing(PyObject* item) {
   return item == Py_None || (PyFloat_Check(item) && std::isnan(PyFloat_AS_DOUBLE(item)));
 }
 
-// The items of a batch: any iterable but a str or bytes, which would be
-// taken one character or byte at a time.
+// The items of a batch: a list or tuple itself, any other iterable but a
+// str or bytes (which would be taken one character or byte at a time)
+// as a new list.
 PyObject* items_of(const char* function, PyObject* iterable) {
   if (PyUnicode_Check(iterable) || PyBytes_Check(iterable) || PyByteArray_Check(iterable)) {
     PyErr_Format(PyExc_TypeError, "%s() takes an iterable of items, not a single %.100s", function,
@@ -582,12 +637,77 @@ PyObject* items_of(const char* function, PyObject* iterable) {
 // handing the GIL between threads costs little beside the work, few enough
 // that the texts and results stay in the caches.
 constexpr Py_ssize_t chunk_items = 8192;
+// And how many characters of text at most, past the first item: a
+// chunk's rewritten texts are held at once.
+constexpr std::size_t chunk_chars = std::size_t{1} << 20;
 
-// Where a chunk's item is in the chunk's bytes, or that it is none.
-struct item_span {
-  std::size_t offset;
-  std::size_t length;
+// An item of a batch of texts, taken and held with the GIL held.
+struct batch_text {
+  PyObject* object;
   enum : std::uint8_t { text, missing, other } what;
+  str_storage storage;  // a text's, read without the GIL
+};
+
+// The items of one chunk of a batch, held while they are converted:
+// another thread may change the list they came from meanwhile. Let go
+// with the GIL held.
+class chunk_of_texts {
+ public:
+  explicit chunk_of_texts(batch_text* texts) noexcept : texts_(texts) {}
+  chunk_of_texts(const chunk_of_texts&) = delete;
+  chunk_of_texts& operator=(const chunk_of_texts&) = delete;
+  ~chunk_of_texts() {
+    for (Py_ssize_t i = 0; i < size_; ++i) {
+      Py_DECREF(texts_[i].object);
+    }
+  }
+
+  // Takes the items of the batch `items` (a list or tuple that held
+  // `count` items) from `first` on, at most chunk_items of them and
+  // chunk_chars of characters past the first, in one pass: each item held,
+  // a str's storage noted. False, with RuntimeError set, where the list
+  // has changed its size since.
+  bool take(PyObject* items, Py_ssize_t count, Py_ssize_t first) {
+    if (PySequence_Fast_GET_SIZE(items) != count) {
+      PyErr_SetString(PyExc_RuntimeError, "the batch changed size while it was converted");
+      return false;
+    }
+    PyObject* const* const item = PySequence_Fast_ITEMS(items) + first;
+    const Py_ssize_t left = count - first;
+    std::size_t chars = 0;
+    for (; size_ < left && size_ < chunk_items && chars < chunk_chars; ++size_) {
+      batch_text& t = texts_[size_];
+      t.object = Py_NewRef(item[size_]);
+      if (PyUnicode_Check(t.object)) {
+        t.what = batch_text::text;
+        t.storage = str_storage::of(t.object);
+        chars += t.storage.length;
+      } else {
+        t.what = is_missing(t.object) ? batch_text::missing : batch_text::other;
+      }
+    }
+    return true;
+  }
+
+  [[nodiscard]] Py_ssize_t size() const noexcept { return size_; }
+  const batch_text& operator[](Py_ssize_t i) const noexcept { return texts_[i]; }
+
+ private:
+  batch_text* texts_;
+  Py_ssize_t size_ = 0;
+};
+
+void raise_not_str_item(const char* function, PyObject* x, Py_ssize_t index) {
+  PyErr_Format(PyExc_TypeError, "%s() takes str items, not %.100s (item %zd)", function,
+               Py_TYPE(x)->tp_name, index);
+}
+
+// A reading of a batch, kept small for the pass that builds the values
+// with the GIL held: a whole number that is not negative is its value
+// alone; any other reading is in full in the chunk's readings.
+struct batch_reading {
+  std::uint64_t whole;
+  enum : std::uint8_t { small_whole, in_full } what;
 };
 
 PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nargs,
@@ -604,74 +724,75 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
     return nullptr;
   }
   const Py_ssize_t count = PySequence_Fast_GET_SIZE(items);
-  PyObject** const item = PySequence_Fast_ITEMS(items);
   PyObject* values = PyList_New(count);
   const std::size_t chunk = static_cast<std::size_t>(count < chunk_items ? count : chunk_items);
-  auto* const spans = static_cast<item_span*>(PyMem_RawMalloc(chunk * sizeof(item_span) + 1));
+  auto* const texts = static_cast<batch_text*>(PyMem_RawMalloc(chunk * sizeof(batch_text) + 1));
+  auto* const readings =
+      static_cast<batch_reading*>(PyMem_RawMalloc(chunk * sizeof(batch_reading) + 1));
   auto* const results =
       static_cast<kn::number_result*>(PyMem_RawMalloc(chunk * sizeof(kn::number_result) + 1));
-  byte_buffer bytes;
+  byte_buffer scratch;
   bool refused = false;  // an item that is no number, with errors='ignore'
-  if (values == nullptr || spans == nullptr || results == nullptr) {
+  if (values == nullptr || texts == nullptr || readings == nullptr || results == nullptr) {
     if (values != nullptr) {
       PyErr_NoMemory();
     }
     Py_CLEAR(values);
   }
-  for (Py_ssize_t first = 0; values != nullptr && !refused && first < count; first += chunk_items) {
-    const Py_ssize_t n = count - first < chunk_items ? count - first : chunk_items;
-    // The texts, copied in UTF-8 while the GIL is held.
-    bytes.clear();
-    for (Py_ssize_t i = 0; i < n; ++i) {
-      PyObject* const x = item[first + i];
-      item_span& span = spans[i];
-      span.offset = bytes.size();
-      span.length = 0;
-      if (PyUnicode_Check(x)) {
-        span.what = item_span::text;
-        if (!append_utf8(x, 0, PyUnicode_GET_LENGTH(x), bytes)) {
-          Py_CLEAR(values);
-          break;
-        }
-        span.length = bytes.size() - span.offset;
-      } else if (is_missing(x)) {
-        span.what = item_span::missing;
-      } else {
-        span.what = item_span::other;
-        if (mode == errors_mode::raise) {
-          PyErr_Format(PyExc_TypeError, "parse_many() takes str items, not %.100s (item %zd)",
-                       Py_TYPE(x)->tp_name, first + i);
+  Py_ssize_t n = 0;
+  for (Py_ssize_t first = 0; values != nullptr && !refused && first < count; first += n) {
+    chunk_of_texts taken(texts);
+    if (!taken.take(items, count, first)) {
+      Py_CLEAR(values);
+      break;
+    }
+    n = taken.size();
+    if (mode == errors_mode::raise) {
+      for (Py_ssize_t i = 0; i < n; ++i) {
+        if (taken[i].what == batch_text::other) {
+          raise_not_str_item("parse_many", taken[i].object, first + i);
           Py_CLEAR(values);
           break;
         }
       }
+      if (values == nullptr) {
+        break;
+      }
     }
-    if (values == nullptr) {
-      break;
-    }
-    const char* const base = bytes.data();
-    // Without the GIL, only the library's code on the copies.
+    // Without the GIL, only the library's code and the strs' storage.
+    bool encoded = true;
     PyThreadState* const unlocked = PyEval_SaveThread();
-    for (Py_ssize_t i = 0; i < n; ++i) {
-      if (spans[i].what == item_span::text) {
-        results[i] =
-            kn::parse_number_utf8(std::string_view(base + spans[i].offset, spans[i].length));
+    for (Py_ssize_t i = 0; encoded && i < n; ++i) {
+      std::string_view utf8;
+      if (taken[i].what == batch_text::text &&
+          (encoded = taken[i].storage.utf8(surrogates::replaced, scratch, utf8))) {
+        const kn::number_result r = kn::parse_number_utf8(utf8);
+        if (r && r.value.kind == kn::number_kind::whole && !r.value.negative &&
+            r.value.whole.high() == 0) {
+          readings[i] = {r.value.whole.low(), batch_reading::small_whole};
+        } else {
+          readings[i].what = batch_reading::in_full;
+          results[i] = r;
+        }
       }
     }
     PyEval_RestoreThread(unlocked);
+    if (!encoded) {
+      PyErr_NoMemory();
+      Py_CLEAR(values);
+      break;
+    }
     for (Py_ssize_t i = 0; i < n; ++i) {
       PyObject* value = Py_None;
-      if (spans[i].what == item_span::text) {
-        if (results[i]) {
+      if (taken[i].what == batch_text::text) {
+        if (readings[i].what == batch_reading::small_whole) {
+          value = PyLong_FromUnsignedLongLong(readings[i].whole);
+        } else if (results[i]) {
           value = value_of(results[i].value);
-          if (value == nullptr) {
-            Py_CLEAR(values);
-            break;
-          }
         } else if (mode == errors_mode::raise) {
           PyObject* const index = PyLong_FromSsize_t(first + i);
           if (index != nullptr) {
-            raise_numeral_error(item[first + i], results[i], 0, index);
+            raise_numeral_error(taken[i].object, results[i], 0, index);
             Py_DECREF(index);
           }
           Py_CLEAR(values);
@@ -682,7 +803,11 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
         } else {
           Py_INCREF(value);
         }
-      } else if (spans[i].what == item_span::other && mode == errors_mode::ignore) {
+        if (value == nullptr) {
+          Py_CLEAR(values);
+          break;
+        }
+      } else if (taken[i].what == batch_text::other && mode == errors_mode::ignore) {
         refused = true;
         break;
       } else {
@@ -691,7 +816,8 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
       PyList_SET_ITEM(values, first + i, value);
     }
   }
-  PyMem_RawFree(spans);
+  PyMem_RawFree(texts);
+  PyMem_RawFree(readings);
   PyMem_RawFree(results);
   if (refused) {
     // As pandas' to_numeric: the input as it was.
@@ -700,6 +826,299 @@ PyObject* parse_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nar
   Py_DECREF(items);
   return values;
 }
+
+// ---------------------------------------------------------------------------
+// Numbers in running text.
+
+using rewrite_function = std::to_chars_result (*)(const char*, const char*, char*, char*) noexcept;
+
+// The str of a rewritten text: `text` itself where nothing changed (a str
+// subclass's characters as a str), else the UTF-8 [first, last), whose
+// lone surrogates are the text's own.
+PyObject* rewritten_str(PyObject* text, bool unchanged, const char* first, const char* last) {
+  if (unchanged) {
+    return PyUnicode_CheckExact(text) ? Py_NewRef(text) : PyUnicode_FromObject(text);
+  }
+  return PyUnicode_DecodeUTF8(first, last - first, "surrogatepass");
+}
+
+PyObject* rewrite_one(const char* function, PyObject* text, rewrite_function rewrite) {
+  utf8_text utf8;
+  if (!utf8.read(function, text, 0, PY_SSIZE_T_MAX, surrogates::kept)) {
+    return nullptr;
+  }
+  const std::size_t room = kn::max_rewritten_bytes(utf8.view().size());
+  byte_buffer out;
+  if (!out.reserve_more(room)) {
+    return nullptr;
+  }
+  const char* const end = rewrite(utf8.begin(), utf8.end(), out.data(), out.data() + room).ptr;
+  const bool unchanged =
+      std::string_view(out.data(), static_cast<std::size_t>(end - out.data())) == utf8.view();
+  return rewritten_str(text, unchanged, out.data(), end);
+}
+
+PyObject* to_written(PyObject* /*module*/, PyObject* text) {
+  return rewrite_one("to_written", text, kn::to_written);
+}
+
+PyObject* to_spoken(PyObject* /*module*/, PyObject* text) {
+  return rewrite_one("to_spoken", text, kn::to_spoken);
+}
+
+// Where a batch's rewritten text ends in the chunk's bytes, and whether it
+// is its text as it was (and so not in them).
+struct rewritten {
+  std::size_t end;
+  bool unchanged;
+};
+
+PyObject* rewrite_many(const char* function, PyObject* iterable, rewrite_function rewrite) {
+  PyObject* const items = items_of(function, iterable);
+  if (items == nullptr) {
+    return nullptr;
+  }
+  const Py_ssize_t count = PySequence_Fast_GET_SIZE(items);
+  PyObject* texts = PyList_New(count);
+  const std::size_t chunk = static_cast<std::size_t>(count < chunk_items ? count : chunk_items);
+  auto* const held = static_cast<batch_text*>(PyMem_RawMalloc(chunk * sizeof(batch_text) + 1));
+  auto* const ends = static_cast<rewritten*>(PyMem_RawMalloc(chunk * sizeof(rewritten) + 1));
+  byte_buffer scratch;
+  byte_buffer out;
+  if (texts == nullptr || held == nullptr || ends == nullptr) {
+    if (texts != nullptr) {
+      PyErr_NoMemory();
+    }
+    Py_CLEAR(texts);
+  }
+  Py_ssize_t n = 0;
+  for (Py_ssize_t first = 0; texts != nullptr && first < count; first += n) {
+    chunk_of_texts taken(held);
+    if (!taken.take(items, count, first)) {
+      Py_CLEAR(texts);
+      break;
+    }
+    n = taken.size();
+    for (Py_ssize_t i = 0; i < n; ++i) {
+      if (taken[i].what == batch_text::other) {
+        raise_not_str_item(function, taken[i].object, first + i);
+        Py_CLEAR(texts);
+        break;
+      }
+    }
+    if (texts == nullptr) {
+      break;
+    }
+    // Without the GIL, only the library's code and the strs' storage.
+    bool fits = true;
+    out.clear();
+    PyThreadState* const unlocked = PyEval_SaveThread();
+    for (Py_ssize_t i = 0; fits && i < n; ++i) {
+      std::string_view utf8;
+      ends[i].unchanged = false;
+      if (taken[i].what == batch_text::text &&
+          (fits = taken[i].storage.utf8(surrogates::kept, scratch, utf8) &&
+                  out.reserve_more_raw(kn::max_rewritten_bytes(utf8.size())))) {
+        const std::size_t room = kn::max_rewritten_bytes(utf8.size());
+        const char* const end =
+            rewrite(utf8.data(), utf8.data() + utf8.size(), out.end(), out.end() + room).ptr;
+        ends[i].unchanged =
+            std::string_view(out.end(), static_cast<std::size_t>(end - out.end())) == utf8;
+        if (!ends[i].unchanged) {
+          out.set_end(end);
+        }
+      }
+      ends[i].end = out.size();
+    }
+    PyEval_RestoreThread(unlocked);
+    if (!fits) {
+      PyErr_NoMemory();
+      Py_CLEAR(texts);
+      break;
+    }
+    std::size_t begin = 0;
+    for (Py_ssize_t i = 0; i < n; ++i) {
+      PyObject* const text = taken[i].what == batch_text::missing
+                                 ? Py_NewRef(Py_None)
+                                 : rewritten_str(taken[i].object, ends[i].unchanged,
+                                                 out.data() + begin, out.data() + ends[i].end);
+      if (text == nullptr) {
+        Py_CLEAR(texts);
+        break;
+      }
+      PyList_SET_ITEM(texts, first + i, text);
+      begin = ends[i].end;
+    }
+  }
+  PyMem_RawFree(held);
+  PyMem_RawFree(ends);
+  Py_DECREF(items);
+  return texts;
+}
+
+PyObject* to_written_many(PyObject* /*module*/, PyObject* texts) {
+  return rewrite_many("to_written_many", texts, kn::to_written);
+}
+
+PyObject* to_spoken_many(PyObject* /*module*/, PyObject* texts) {
+  return rewrite_many("to_spoken_many", texts, kn::to_spoken);
+}
+
+// By found_kind: the names FoundNumber.kind gives, and their strs.
+constexpr std::array<const char*, 10> kind_names = {
+    "cardinal", "ordinal",      "decimal", "fraction", "date",
+    "time",     "digit_string", "money",   "measure",  "quantity",
+};
+static_assert(static_cast<std::size_t>(kn::found_kind::quantity) + 1 == kind_names.size(),
+              "a name for each kind");
+std::array<PyObject*, kind_names.size()> kind_strs = {};
+
+PyObject* found_number_type = nullptr;  // korean_numeral._types.FoundNumber
+PyTypeObject* finder_type = nullptr;    // the iterator find() gives
+
+// find()'s iterator: the text, its UTF-8, and where the next search starts.
+struct finder {
+  PyObject_HEAD PyObject* text;
+  char* owned;  // the UTF-8 where it is a copy, else null (an ASCII str's own)
+  const char* first;
+  const char* last;
+  std::size_t from;
+  // A place counted in both measures, its byte offset and its index in the
+  // str: numbers come in order, so each byte is counted once.
+  std::size_t counted_bytes;
+  Py_ssize_t counted_chars;
+
+  Py_ssize_t index_of(std::size_t offset) noexcept {
+    counted_chars += characters_in(first + counted_bytes, first + offset);
+    counted_bytes = offset;
+    return counted_chars;
+  }
+};
+
+// A digit string's digits as a str, its leading zeros kept: the text's
+// own (010-1234-5678), or a spoken one's as to_written writes them
+// (공일공 일이삼사 오육칠팔).
+PyObject* digits_of(const char* first, const char* last, bool spoken) {
+  const auto size = static_cast<std::size_t>(last - first);
+  byte_buffer bytes;
+  if (!bytes.reserve_more(kn::max_rewritten_bytes(size))) {
+    return nullptr;
+  }
+  if (spoken) {
+    bytes.set_end(
+        kn::to_written(first, last, bytes.data(), bytes.data() + kn::max_rewritten_bytes(size))
+            .ptr);
+  } else {
+    std::memcpy(bytes.data(), first, size);
+    bytes.set_end(bytes.data() + size);
+  }
+  char* const digits = bytes.data();
+  const char* const end =
+      std::remove_if(digits, bytes.end(), [](char c) { return c < '0' || c > '9'; });
+  return PyUnicode_FromStringAndSize(digits, end - digits);
+}
+
+PyObject* found_of(finder& self, const kn::found_number& f) {
+  const Py_ssize_t start_index = self.index_of(f.start);
+  const Py_ssize_t end_index = self.index_of(f.end);
+  PyObject* const value = f.kind == kn::found_kind::digit_string
+                              ? digits_of(self.first + f.start, self.first + f.end, f.spoken)
+                              : value_of(f.value);
+  PyObject* const text = PyUnicode_Substring(self.text, start_index, end_index);
+  PyObject* const start = PyLong_FromSsize_t(start_index);
+  PyObject* const end = PyLong_FromSsize_t(end_index);
+  PyObject* const unit =
+      f.unit.empty()
+          ? Py_NewRef(Py_None)
+          : PyUnicode_DecodeUTF8(f.unit.data(), static_cast<Py_ssize_t>(f.unit.size()), nullptr);
+  PyObject* found = nullptr;
+  if (value != nullptr && text != nullptr && start != nullptr && end != nullptr &&
+      unit != nullptr) {
+    PyObject* const args[] = {
+        value, kind_strs[static_cast<std::size_t>(f.kind)],
+        text,  start,
+        end,   f.value.counter != kn::no_counter ? counter_words[f.value.counter] : Py_None,
+        unit,  f.spoken ? Py_True : Py_False,
+    };
+    found = PyObject_Vectorcall(found_number_type, args, std::size(args), nullptr);
+  }
+  Py_XDECREF(value);
+  Py_XDECREF(text);
+  Py_XDECREF(start);
+  Py_XDECREF(end);
+  Py_XDECREF(unit);
+  return found;
+}
+
+PyObject* finder_next(PyObject* object) {
+  auto& self = *reinterpret_cast<finder*>(object);
+  kn::found_number f;
+  if (!kn::find_number(self.first, self.last, self.from, f)) {
+    // Exhausted: the next call looks no more.
+    self.from = static_cast<std::size_t>(self.last - self.first);
+    return nullptr;
+  }
+  // A number is never empty, so the search moves on.
+  self.from = f.end;
+  return found_of(self, f);
+}
+
+void finder_dealloc(PyObject* object) {
+  auto* const self = reinterpret_cast<finder*>(object);
+  PyTypeObject* const type = Py_TYPE(object);
+  Py_DECREF(self->text);
+  PyMem_Free(self->owned);
+  PyObject_Free(object);
+  Py_DECREF(type);
+}
+
+PyObject* find(PyObject* /*module*/, PyObject* text) {
+  if (!PyUnicode_Check(text)) {
+    raise_not_str("find", text);
+    return nullptr;
+  }
+  const str_storage storage = str_storage::of(text);
+  char* owned = nullptr;
+  const char* first = static_cast<const char*>(storage.data);
+  const char* last = first + storage.length;
+  if (!storage.ascii) {
+    owned = static_cast<char*>(PyMem_Malloc(storage.utf8_room(storage.length) + 1));
+    if (owned == nullptr) {
+      return PyErr_NoMemory();
+    }
+    first = owned;
+    last = storage.encode(0, storage.length, surrogates::kept, owned);
+  }
+  finder* const self = PyObject_New(finder, finder_type);
+  if (self == nullptr) {
+    PyMem_Free(owned);
+    return nullptr;
+  }
+  self->text = Py_NewRef(text);
+  self->owned = owned;
+  self->first = first;
+  self->last = last;
+  self->from = 0;
+  self->counted_bytes = 0;
+  self->counted_chars = 0;
+  return reinterpret_cast<PyObject*>(self);
+}
+
+PyType_Slot finder_slots[] = {
+    {Py_tp_iter, reinterpret_cast<void*>(PyObject_SelfIter)},
+    {Py_tp_iternext, reinterpret_cast<void*>(finder_next)},
+    {Py_tp_dealloc, reinterpret_cast<void*>(finder_dealloc)},
+    {Py_tp_doc, const_cast<char*>("The numbers of a text, one by one, as find() gives them.")},
+    {0, nullptr},
+};
+
+PyType_Spec finder_spec = {
+    "korean_numeral._core.FindIterator",
+    sizeof(finder),
+    0,
+    Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION,
+    finder_slots,
+};
 
 // ---------------------------------------------------------------------------
 // Numerals for values.
@@ -1072,10 +1491,23 @@ std::to_chars_result write_number(char* out, const kn::numeral_value& v, const w
                   : kn::format_number(out, out + kn::max_number_bytes, v, w.style);
 }
 
-// The str of what write_number wrote, or the error it gave, for `x`.
-PyObject* str_of(const char* function, PyObject* x, const char* out, std::to_chars_result r) {
+// The str of what write_number wrote of `v`, or the error it gave, for `x`.
+PyObject* str_of(const char* function, PyObject* x, const kn::numeral_value& v, const char* out,
+                 std::to_chars_result r) {
   if (r.ec != std::errc{}) {
-    PyErr_Format(PyExc_ValueError, "%s() cannot write %R so", function, x);
+    if (kn::counter_after_je(v.counter) && v.ordinal != kn::ordinal_form::je) {
+      const std::string_view word = kn::counter_word(v.counter);
+      PyObject* const name =
+          PyUnicode_DecodeUTF8(word.data(), static_cast<Py_ssize_t>(word.size()), nullptr);
+      if (name != nullptr) {
+        PyErr_Format(PyExc_ValueError,
+                     "%s() cannot write %R with %U: it stands only after %s (ordinal='je')",
+                     function, x, name, "제");
+        Py_DECREF(name);
+      }
+    } else {
+      PyErr_Format(PyExc_ValueError, "%s() cannot write %R so", function, x);
+    }
     return nullptr;
   }
   return PyUnicode_DecodeUTF8(out, r.ptr - out, nullptr);
@@ -1094,7 +1526,7 @@ PyObject* format(PyObject* /*module*/, PyObject* const* args, Py_ssize_t nargs, 
     return nullptr;
   }
   char out[kn::max_number_bytes];
-  return str_of("format", slots[0], out, write_number(out, v, w));
+  return str_of("format", slots[0], v, out, write_number(out, v, w));
 }
 
 // Adds to the exception being raised a note of the batch's item it is for.
@@ -1122,11 +1554,17 @@ PyObject* format_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t na
       !take_writing("format_many", slots[1], slots[2], slots[3], slots[4], w)) {
     return nullptr;
   }
-  PyObject* const items = items_of("format_many", slots[0]);
+  // A tuple of the values: converting one may run Python code (a Decimal
+  // subclass's as_tuple), and another thread change a list meanwhile.
+  PyObject* items = items_of("format_many", slots[0]);
   if (items == nullptr) {
     return nullptr;
   }
-  const Py_ssize_t count = PySequence_Fast_GET_SIZE(items);
+  Py_SETREF(items, PySequence_Tuple(items));
+  if (items == nullptr) {
+    return nullptr;
+  }
+  const Py_ssize_t count = PyTuple_GET_SIZE(items);
   PyObject** const item = PySequence_Fast_ITEMS(items);
   PyObject* texts = PyList_New(count);
   const std::size_t chunk = static_cast<std::size_t>(count < chunk_items ? count : chunk_items);
@@ -1172,7 +1610,7 @@ PyObject* format_many(PyObject* /*module*/, PyObject* const* args, Py_ssize_t na
       if (missing[i]) {
         Py_INCREF(text);
       } else {
-        text = str_of("format_many", item[first + i],
+        text = str_of("format_many", item[first + i], numbers[i],
                       bytes + static_cast<std::size_t>(i) * kn::max_number_bytes, ends[i]);
         if (text == nullptr) {
           note_item(first + i);
@@ -1274,6 +1712,50 @@ constexpr char format_many_doc[] =
     "format() of each value of an iterable, as a list, written without the\n"
     "GIL. None and float NaN give None.\n";
 
+constexpr char find_doc[] =
+    "find($module, text, /)\n--\n\n"
+    "The numbers in the running text `text`, in order, as an iterator of\n"
+    "FoundNumber: each with its value, its kind ('cardinal', 'ordinal',\n"
+    "'decimal', 'fraction', 'date', 'time', 'digit_string', 'money',\n"
+    "'measure' or 'quantity'), where it stands as a slice of `text`, its\n"
+    "counter and written unit, and whether it is spoken (in Hangul words)\n"
+    "or written with digits. A particle after a number (세 개를) is no part\n"
+    "of it; a numeral's syllable inside a word (사과, 천사) and a single\n"
+    "syllable that is also a word (이, 일, 만, 세) without a counter of its\n"
+    "system after it are no numbers.\n\n"
+    "The value is what parse() gives: an int, a decimal.Decimal or a\n"
+    "fractions.Fraction; for a time such as 14:05 the hour; for a digit\n"
+    "string (010-1234-5678, 공일공 일이삼사 오육칠팔) a str of its digits,\n"
+    "its leading zeros kept ('01012345678').\n\n"
+    "    >>> [(n.text, n.value, n.kind) for n in find('사과 세 개와 2024년')]\n"
+    "    [('세 개', 3, 'quantity'), ('2024년', 2024, 'date')]\n";
+
+constexpr char to_written_doc[] =
+    "to_written($module, text, /)\n--\n\n"
+    "`text` with every spoken number written with digits, as Korean news\n"
+    "and forms write them, and every other character as it was.\n\n"
+    "    >>> to_written('사과 세 개와 배 열두 개를 샀다')\n"
+    "    '사과 3개와 배 12개를 샀다'\n";
+
+constexpr char to_spoken_doc[] =
+    "to_spoken($module, text, /)\n--\n\n"
+    "`text` with every number written with digits spelled out as spoken,\n"
+    "native or Sino by its counter, and every other character as it was.\n\n"
+    "    >>> to_spoken('3개와 6월')\n"
+    "    '세 개와 유월'\n";
+
+constexpr char to_written_many_doc[] =
+    "to_written_many($module, texts, /)\n--\n\n"
+    "to_written() of each str of an iterable, as a list, converted without\n"
+    "the GIL so that threads run at once. None and float NaN, a data\n"
+    "frame's missing values, give None; any other item that is no str\n"
+    "raises TypeError.\n";
+
+constexpr char to_spoken_many_doc[] =
+    "to_spoken_many($module, texts, /)\n--\n\n"
+    "to_spoken() of each str of an iterable, as a list, as to_written_many()\n"
+    "converts.\n";
+
 PyMethodDef methods[] = {
     {"parse", parse, METH_O, parse_doc},
     {"read", read, METH_O, read_doc},
@@ -1287,6 +1769,11 @@ PyMethodDef methods[] = {
      METH_FASTCALL | METH_KEYWORDS, format_doc},
     {"format_many", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(format_many)),
      METH_FASTCALL | METH_KEYWORDS, format_many_doc},
+    {"find", find, METH_O, find_doc},
+    {"to_written", to_written, METH_O, to_written_doc},
+    {"to_spoken", to_spoken, METH_O, to_spoken_doc},
+    {"to_written_many", to_written_many, METH_O, to_written_many_doc},
+    {"to_spoken_many", to_spoken_many, METH_O, to_spoken_many_doc},
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -1315,6 +1802,8 @@ PyObject* attribute_of(const char* module_name, const char* name) {
 bool take_types() {
   numeral_error_type = attribute_of("korean_numeral._types", "NumeralError");
   reading_type = attribute_of("korean_numeral._types", "Reading");
+  found_number_type = attribute_of("korean_numeral._types", "FoundNumber");
+  finder_type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&finder_spec));
   decimal_type = attribute_of("decimal", "Decimal");
   fraction_type = attribute_of("fractions", "Fraction");
   native_name = PyUnicode_InternFromString("native");
@@ -1323,9 +1812,16 @@ bool take_types() {
   je_name = PyUnicode_InternFromString("je");
   int_zero = PyLong_FromLong(0);
   int_one = PyLong_FromLong(1);
-  if (numeral_error_type == nullptr || reading_type == nullptr || decimal_type == nullptr ||
-      fraction_type == nullptr || native_name == nullptr || sino_name == nullptr ||
-      jjae_name == nullptr || je_name == nullptr || int_zero == nullptr || int_one == nullptr) {
+  for (std::size_t kind = 0; kind < kind_names.size(); ++kind) {
+    kind_strs[kind] = PyUnicode_InternFromString(kind_names[kind]);
+    if (kind_strs[kind] == nullptr) {
+      return false;
+    }
+  }
+  if (numeral_error_type == nullptr || reading_type == nullptr || found_number_type == nullptr ||
+      finder_type == nullptr || decimal_type == nullptr || fraction_type == nullptr ||
+      native_name == nullptr || sino_name == nullptr || jjae_name == nullptr ||
+      je_name == nullptr || int_zero == nullptr || int_one == nullptr) {
     return false;
   }
   const std::size_t count = kn::counter_count();

@@ -1,12 +1,13 @@
-"""The module's Python types: the error that an invalid text raises, and
-the reading of a number with its counter. The extension builds both."""
+"""The module's Python types: the error that an invalid text raises, the
+reading of a number with its counter, and a number found in running text.
+The extension builds all three."""
 from __future__ import annotations
 
 import dataclasses
 import decimal
 import fractions
 
-__all__ = ["NumeralError", "Reading"]
+__all__ = ["FoundNumber", "NumeralError", "Reading"]
 
 # A text shown in a message has at most this many characters, then "...",
 # as the program shows it.
@@ -131,6 +132,48 @@ class Reading:
     ordinal: str | None = None
     start: int = 0
     end: int = 0
+
+    @property
+    def span(self) -> tuple[int, int]:
+        """(start, end), as re.Match.span() gives it."""
+        return (self.start, self.end)
+
+
+@dataclasses.dataclass(frozen=True, slots=True)
+class FoundNumber:
+    """A number that find() found in running text: in ``'사과 세 개를 샀다'``,
+    ``FoundNumber(value=3, kind='quantity', text='세 개', start=3, end=6,
+    counter='개', unit=None, spoken=True)``.
+
+    Attributes:
+        value: the number, as parse() gives it: an int, a decimal.Decimal
+            or a fractions.Fraction; for a time such as 14:05 the hour; for
+            a digit string (010-1234-5678, 공일공 일이삼사 오육칠팔) a str of
+            its digits, its leading zeros kept (``'01012345678'``).
+        kind: what the number is: ``'cardinal'``, ``'ordinal'``,
+            ``'decimal'``, ``'fraction'``, ``'date'`` (a year, month or
+            day, each found on its own), ``'time'``, ``'digit_string'``,
+            ``'money'``, ``'measure'`` or ``'quantity'``.
+        text: the number as the text has it, ``text[start:end]`` of the
+            text searched; a particle after it (세 개를) is left out.
+        start, end: where it stands, as a slice of the text searched.
+        counter: the counter or unit word after it (``'개'``, ``'원'``,
+            ``'퍼센트'``), or None.
+        unit: a unit's symbol written with the digits (``'km'``, ``'%'``,
+            ``'℃'``, ``'₩'``), as the text has it, or None.
+        spoken: True for a number in Hangul words, which to_written()
+            writes with digits; False for one with digits, which
+            to_spoken() spells out.
+    """
+
+    value: int | decimal.Decimal | fractions.Fraction | str
+    kind: str
+    text: str
+    start: int
+    end: int
+    counter: str | None = None
+    unit: str | None = None
+    spoken: bool = False
 
     @property
     def span(self) -> tuple[int, int]:

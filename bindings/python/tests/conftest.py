@@ -40,6 +40,16 @@ def table(name: str) -> list[list[str]]:
     return rows
 
 
+def lines(name: str) -> list[str]:
+    """The sentences of a file of tests/data, one a line, without its '#'
+    lines and empty ones."""
+    return [
+        line
+        for line in (DATA / name).read_text(encoding="utf-8").splitlines()
+        if line and not line.startswith("#")
+    ]
+
+
 def _take_digits(text: str) -> tuple[str, str]:
     n = 0
     while n < len(text) and text[n].isascii() and text[n].isdigit():
@@ -117,3 +127,17 @@ def numerals() -> list[list[str]]:
     rows = table("numerals.tsv")
     assert len(rows) > 50
     return rows
+
+
+@pytest.fixture(scope="session")
+def text_cases() -> list[list[str]]:
+    rows = table("text_cases.tsv")
+    assert len(rows) > 200
+    return rows
+
+
+@pytest.fixture(scope="session")
+def no_numbers() -> list[str]:
+    sentences = lines("no_numbers.txt")
+    assert len(sentences) > 500
+    return sentences

@@ -182,3 +182,12 @@ def test_format_many_names_the_item_it_refuses():
     with pytest.raises(ValueError) as caught:
         korean_numeral.format_many([1] * 10_000 + [LIMIT])
     assert caught.value.__notes__ == ["item 10000 of the batch"]
+
+
+def test_a_counter_that_stands_only_after_je_asks_for_it():
+    assert korean_numeral.format(2, counter="과", ordinal="je") == "제이 과"
+    assert korean_numeral.format(2, "digits", "과", ordinal="je") == "제2과"
+    for call in (lambda: korean_numeral.format(2, counter="과"),
+                 lambda: korean_numeral.format_many([2], counter="과")):
+        with pytest.raises(ValueError, match="with 과: it stands only after 제"):
+            call()

@@ -36,7 +36,9 @@ def test_the_stubs_say_what_the_module_holds():
     assert STUB.with_name("py.typed").exists()
     functions = stub_functions()
     public = {n for n in korean_numeral.__all__ if callable(getattr(korean_numeral, n))}
-    assert set(functions) == public - {"NumeralError", "Reading"}
+    types = {n for n in public if inspect.isclass(getattr(korean_numeral, n))}
+    assert types == {"FoundNumber", "NumeralError", "Reading"}
+    assert set(functions) == public - types
     for name, node in functions.items():
         signature = inspect.signature(getattr(korean_numeral, name))
         kinds = inspect.Parameter
