@@ -393,9 +393,12 @@ std::to_chars_result format_number(char* first, char* last, const numeral_value&
                                    numeral_style style) noexcept {
   // The commonest number, a whole one with no sign and no ordinal form
   // (세 개, 스무 살, 첫 번째, 삼십 원), in a room that takes it in place: the
-  // checks that it needs of in_domain's, and put_whole.
+  // checks that it needs of in_domain's (a counter of 제 alone needs 제),
+  // and put_whole.
   if (value.kind == number_kind::whole && !value.negative &&
       value.ordinal == ordinal_form::none && value.counter <= detail::counters.size() &&
+      (value.counter == no_counter ||
+       (detail::counter_of(value.counter).flags & detail::after_je_only) == 0) &&
       value.whole < numeral_limit && style <= numeral_style::ordinal &&
       static_cast<std::size_t>(last - first) >= room_in_place[0]) [[likely]] {
     // The ordinal style writes a bare whole number as its ordinal word, as
