@@ -129,17 +129,34 @@ bool formats_all(benchmark::State& state, const std::vector<std::uint64_t>& valu
   return true;
 }
 
-// Times the formatter into a buffer, once every value is known to format.
+// Times the formatter into a buffer, once every value is known to format:
+// format_numeral, or with a counter format_number on one numeral_value
+// whose whole number each call sets, so that the time is the formatter's
+// and not that of making a numeral_value.
 void format_values(benchmark::State& state, const std::vector<std::uint64_t>& values,
                    const bench::format_form& form) {
   if (!formats_all(state, values, form)) {
     return;
   }
   number_buffer buffer{};
-  for (auto _ : state) {
-    for (const std::uint64_t value : values) {
-      benchmark::DoNotOptimize(format_into(buffer, value, form));
-      benchmark::ClobberMemory();
+  char* const first = buffer.data();
+  char* const last = buffer.data() + buffer.size();
+  if (form.counter == korean_numeral::no_counter) {
+    for (auto _ : state) {
+      for (const std::uint64_t value : values) {
+        benchmark::DoNotOptimize(korean_numeral::format_numeral(first, last, value, form.style));
+        benchmark::ClobberMemory();
+      }
+    }
+  } else {
+    korean_numeral::numeral_value number;
+    number.counter = form.counter;
+    for (auto _ : state) {
+      for (const std::uint64_t value : values) {
+        number.whole = value;
+        benchmark::DoNotOptimize(korean_numeral::format_number(first, last, number, form.style));
+        benchmark::ClobberMemory();
+      }
     }
   }
   per(state, "per_value", values.size());
@@ -152,9 +169,21 @@ void format_strings(benchmark::State& state, const std::vector<std::uint64_t>& v
   if (!formats_all(state, values, form)) {
     return;
   }
-  for (auto _ : state) {
-    for (const std::uint64_t value : values) {
-      benchmark::DoNotOptimize(form.text(value));
+  if (form.counter == korean_numeral::no_counter) {
+    for (auto _ : state) {
+      for (const std::uint64_t value : values) {
+        benchmark::DoNotOptimize(korean_numeral::format_numeral(value, form.style));
+      }
+    }
+  } else {
+    korean_numeral::numeral_value number;
+    number.counter = form.counter;
+    for (auto _ : state) {
+      for (const std::uint64_t value : values) {
+        number.whole = value;
+        benchmark::DoNotOptimize(korean_numeral::format_number(number, form.style));
+        benchmark::ClobberMemory();
+      }
     }
   }
   per(state, "per_value", values.size());

@@ -1,6 +1,7 @@
 // Shows that evaluating, parsing, formatting and the exact conversions
-// allocate nothing, and that the std::string forms do: this test binary
-// replaces the global allocation functions with ones that count their calls.
+// allocate nothing, and that the std::string forms do, but not for short
+// texts: this test binary replaces the global allocation functions with
+// ones that count their calls.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -181,6 +182,31 @@ TEST(allocation, the_string_forms_allocate) {
   EXPECT_GT(allocations.load() - before, 0);
   EXPECT_EQ(digits, "12310");
   EXPECT_EQ(numeral, "만이천삼백십");
+}
+
+// A text of at most 15 bytes stays in the std::string's own buffer in the
+// standard libraries this is built with (libstdc++ and libc++), and the
+// string forms make their string once, of the text's length.
+TEST(allocation, short_numerals_as_strings_allocate_nothing) {
+  korean_numeral::numeral_value three_things;
+  three_things.whole = 3;
+  three_things.counter = korean_numeral::find_counter("개");
+
+  const long before = allocations.load();
+  const std::string native =
+      korean_numeral::format_numeral(25, korean_numeral::numeral_style::native);
+  const std::string ordinal =
+      korean_numeral::format_numeral(20, korean_numeral::numeral_style::ordinal);
+  const std::string sino =
+      korean_numeral::format_numeral(12310, korean_numeral::numeral_style::mixed);
+  const std::string counted = korean_numeral::format_number(three_things);
+  const long during = allocations.load() - before;
+
+  EXPECT_EQ(during, 0);
+  EXPECT_EQ(native, "스물다섯");
+  EXPECT_EQ(ordinal, "스무째");
+  EXPECT_EQ(sino, "1만 2310");
+  EXPECT_EQ(counted, "세 개");
 }
 
 }  // namespace

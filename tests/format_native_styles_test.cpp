@@ -1,6 +1,7 @@
 // format_numeral's native and ordinal styles: the table of
 // tests/data/numerals.tsv, and over many values, that their hundreds and
-// up are the hangul style's numeral.
+// up are the hangul style's numeral, that they read back as their values,
+// and that the room they are written into changes nothing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -160,6 +161,60 @@ TEST(native_styles, write_the_hundreds_and_up_as_the_hangul_style) {
         ++failures;
         ADD_FAILURE() << reference_decimal(value) << " in style " << static_cast<int>(style);
       }
+    }
+  }
+}
+
+// Below 100 a numeral of a native style is copied whole from a table where
+// the room takes the copy, and written by the general path where it does
+// not: a room of exactly its length.
+TEST(native_styles, write_the_same_below_100_in_any_room_that_fits) {
+  for (const numeral_style style : native_styles) {
+    for (u128 value = style == numeral_style::ordinal ? 1 : 0; value < 100; ++value) {
+      const std::string numeral = formatted(value, style).value_or("");
+      std::string exact(numeral.size(), 'x');
+      const auto [end, ec] =
+          format_numeral(exact.data(), exact.data() + exact.size(), from_u128(value), style);
+      EXPECT_EQ(ec, std::errc{});
+      EXPECT_EQ(end, exact.data() + exact.size());
+      EXPECT_EQ(exact, numeral) << reference_decimal(value);
+      EXPECT_EQ(format_numeral(from_u128(value), style), numeral);
+    }
+  }
+}
+
+// Whether `numeral`, read back, is `value` in `style`: a whole number, with
+// the ordinal suffix in the ordinal style.
+bool reads_back(const std::string& numeral, u128 value, numeral_style style) {
+  const korean_numeral::number_result r = korean_numeral::parse_number_utf8(numeral);
+  const korean_numeral::ordinal_form ordinal = style == numeral_style::ordinal
+                                                   ? korean_numeral::ordinal_form::jjae
+                                                   : korean_numeral::ordinal_form::none;
+  return r && r.value.kind == korean_numeral::number_kind::whole && !r.value.negative &&
+         r.value.counter == korean_numeral::no_counter && r.value.ordinal == ordinal &&
+         r.value.whole == from_u128(value);
+}
+
+TEST(native_styles, read_back_as_their_values_to_a_million_and_at_random) {
+  for (const numeral_style style : native_styles) {
+    int failures = 0;
+    const auto check = [&](u128 value) {
+      const std::optional<std::string> numeral = formatted(value, style);
+      if (style == numeral_style::ordinal && value == 0) {
+        return;  // 0 has no ordinal: have_no_ordinal_for_zero
+      }
+      if (!numeral || !reads_back(*numeral, value, style)) {
+        ++failures;
+        ADD_FAILURE() << reference_decimal(value) << " in style " << static_cast<int>(style)
+                      << " gives " << numeral.value_or("(nothing)");
+      }
+    };
+    for (u128 value = 0; value <= 1'000'000 && failures < 10; ++value) {
+      check(value);
+    }
+    std::mt19937_64 random(1'000'024);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+    for (int i = 0; i < 1'000'000 && failures < 10; ++i) {
+      check(random_value(random));
     }
   }
 }

@@ -409,4 +409,34 @@ TEST(format_number, fits_max_number_bytes) {
   }
 }
 
+// The same text whatever the room: one that takes any number in place, one
+// of exactly the text's length, which takes it only aside, and the
+// std::string form.
+TEST(format_number, writes_the_same_in_any_room_that_fits) {
+  std::mt19937_64 random(491);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  std::string ample(2 * max_number_bytes, '\0');
+  int failures = 0;
+  for (int i = 0; i < 1'000'000 && failures < 10; ++i) {
+    numeral_value value = random_number(random);
+    // Whole numbers below 100 half the time, with a counter or none.
+    if (i % 2 == 0) {
+      value.kind = number_kind::whole;
+      value.whole = random() % 100;
+    }
+    const auto style = static_cast<numeral_style>(random() % styles.size());
+    const auto in_place = format_into(ample, ample.size(), value, style);
+    if (in_place.ec != std::errc{}) {
+      continue;
+    }
+    const std::string text = ample.substr(0, static_cast<std::size_t>(in_place.ptr - ample.data()));
+    std::string exact(text.size(), 'x');
+    const auto aside = format_into(exact, exact.size(), value, style);
+    if (aside.ec != std::errc{} || exact != text || format_number(value, style) != text) {
+      ++failures;
+      ADD_FAILURE() << "value " << i << " in style " << static_cast<int>(style) << ": " << text
+                    << " in place, " << exact << " aside";
+    }
+  }
+}
+
 }  // namespace

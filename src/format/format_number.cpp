@@ -1,11 +1,14 @@
 // Numbers as Korean speaks and writes them: the numerals of format_numeral's
 // writers, each in the system and form its counter asks for, with the words
 // around them (a sign, a decimal point, a fraction's 분의, the ordinal 제 and
-// 째); and the same with digits. Each is written aside, then copied, so that
-// nothing is written where it does not fit.
+// 째); and the same with digits. Each is written in place where the room
+// holds the longest text of its kind and the fixed-size copies' slack past
+// it, else aside and then copied, so that nothing is written where it does
+// not fit.
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <system_error>
@@ -40,13 +43,26 @@ constexpr std::size_t longest_fraction = minus_word.size() + 1 + detail::longest
                                          1 + detail::longest_counter_bytes;
 static_assert(longest_fraction == max_number_bytes);
 // The other kinds are shorter: a decimal, its digits a syllable each, and
-// a whole number with 제 or 째 (an ordinal is never negative).
-static_assert(minus_word.size() + 1 + detail::longest_sino_numeral + 1 + point_word.size() + 1 +
-                  max_fraction_digits * syllable_bytes + 1 + detail::longest_counter_bytes <
-              max_number_bytes);
-static_assert(ordinal_prefix.size() + max_formatted_bytes + 1 + detail::longest_counter_bytes +
-                  detail::ordinal_suffix.size() <
-              max_number_bytes);
+// a whole number, negative or with 제 or 째 (an ordinal is never negative).
+constexpr std::size_t longest_decimal =
+    minus_word.size() + 1 + detail::longest_sino_numeral + 1 + point_word.size() + 1 +
+    max_fraction_digits * syllable_bytes + 1 + detail::longest_counter_bytes;
+constexpr std::size_t longest_whole =
+    std::max(minus_word.size() + 1 + max_formatted_bytes + 1 + detail::longest_counter_bytes,
+             ordinal_prefix.size() + max_formatted_bytes + 1 + detail::longest_counter_bytes +
+                 detail::ordinal_suffix.size());
+static_assert(longest_decimal < max_number_bytes && longest_whole < max_number_bytes);
+
+// The room in which a number of each kind, by number_kind, is written in
+// place: its longest text and the slack of the fixed-size copies past it.
+constexpr std::array<std::size_t, 3> room_in_place = {
+    longest_whole + detail::numeral_slack, longest_decimal + detail::numeral_slack,
+    longest_fraction + detail::numeral_slack};
+static_assert(static_cast<std::size_t>(number_kind::whole) == 0 &&
+              static_cast<std::size_t>(number_kind::decimal) == 1 &&
+              static_cast<std::size_t>(number_kind::fraction) == 2);
+// A buffer of max_number_bytes takes whole numbers and decimals in place.
+static_assert(room_in_place[0] <= max_number_bytes && room_in_place[1] <= max_number_bytes);
 
 char* put(char* out, std::string_view word) noexcept {
   std::memcpy(out, word.data(), word.size());
@@ -120,7 +136,7 @@ numeral_style sino_style(numeral_style style) noexcept {
 // Whether the Korean reading of `value` ends in a vowel: 이 and 오 take 와,
 // 삼, 십 and 만 take 과.
 bool reading_ends_in_vowel(whole_number value) noexcept {
-  std::array<char, max_formatted_bytes + detail::numeral_slack> numeral{};
+  std::array<char, max_formatted_bytes + detail::numeral_slack> numeral;
   const char* end = detail::put_numeral(numeral.data(), value, numeral_style::hangul);
   constexpr char32_t first_syllable = U'가';
   constexpr char32_t final_consonants = 28;  // none, then the 27 final jamo
@@ -177,16 +193,42 @@ char* put_before_counter(char* out, whole_number value, numeral_style style,
   return detail::put_numeral(out, value, style);
 }
 
-// The counter after its numeral: spaced (제43항) unless written solid (삼월).
+// A counter as it follows its numeral, spaced (제43항) unless written solid
+// (삼월), in 16 bytes with its length, so that one fixed-size copy writes it.
+struct counter_spelling {
+  std::array<char, 15> bytes{};
+  std::uint8_t length = 0;
+};
+
+static_assert(sizeof(counter_spelling) == detail::numeral_slack);
+static_assert(1 + detail::longest_counter_bytes <= counter_spelling{}.bytes.size());
+
+constexpr std::array<counter_spelling, detail::counters.size()> make_counter_spellings() {
+  std::array<counter_spelling, detail::counters.size()> spellings{};
+  for (std::size_t i = 0; i < spellings.size(); ++i) {
+    counter_spelling& s = spellings[i];
+    if ((detail::counters[i].flags & detail::solid) == 0) {
+      s.bytes[s.length++] = ' ';
+    }
+    for (const char byte : detail::counters[i].word) {
+      s.bytes[s.length++] = byte;
+    }
+  }
+  return spellings;
+}
+
+// By the counter's index in detail::counters.
+constexpr std::array<counter_spelling, detail::counters.size()> counter_spellings =
+    make_counter_spellings();
+
+// The counter after its numeral, written into the slack's room.
 char* put_counter(char* out, counter_id id) noexcept {
   if (id == no_counter) {
     return out;
   }
-  const counter_entry& counter = detail::counter_of(id);
-  if ((counter.flags & detail::solid) == 0) {
-    *out++ = ' ';
-  }
-  return put(out, counter.word);
+  const counter_spelling& s = counter_spellings[id - 1];
+  std::memcpy(out, &s, sizeof s);
+  return out + s.length;
 }
 
 char* put_whole(char* out, const numeral_value& value, numeral_style style) noexcept {
@@ -256,7 +298,8 @@ char* put_digits(char* out, whole_number value) noexcept {
 
 // The digits' form: no separators, a space only inside a mixed number
 // (2 1/3), the counter attached (3개, 제3장).
-char* put_number_digits(char* out, const numeral_value& value) noexcept {
+char* put_number_digits(char* out, const numeral_value& value,
+                        numeral_style /*style: digits have none*/) noexcept {
   if (value.negative) {
     *out++ = '-';
   }
@@ -288,11 +331,19 @@ char* put_number_digits(char* out, const numeral_value& value) noexcept {
   return value.ordinal == ordinal_form::jjae ? put(out, detail::ordinal_suffix) : out;
 }
 
-// Copies the text that `write` writes aside to [first, last), where it fits.
-template <typename Write>
-std::to_chars_result copy_out(char* first, char* last, Write write) noexcept {
-  std::array<char, max_number_bytes + detail::numeral_slack> text{};
-  const auto length = static_cast<std::size_t>(write(text.data()) - text.data());
+// A writer of a number's whole text: put_number or put_number_digits.
+using number_writer = char* (*)(char*, const numeral_value&, numeral_style) noexcept;
+
+// Writes the text aside, then copies it where it fits: for a room smaller
+// than room_in_place. Not inlined, so that the way in place holds none of
+// its buffer's stack.
+template <number_writer write>
+[[gnu::noinline]] std::to_chars_result write_aside(char* first, char* last,
+                                                   const numeral_value& value,
+                                                   numeral_style style) noexcept {
+  // Not zero-filled: only what `write` wrote is copied.
+  std::array<char, max_number_bytes + detail::numeral_slack> text;
+  const auto length = static_cast<std::size_t>(write(text.data(), value, style) - text.data());
   if (length > static_cast<std::size_t>(last - first)) {
     return {last, std::errc::value_too_large};
   }
@@ -300,10 +351,27 @@ std::to_chars_result copy_out(char* first, char* last, Write write) noexcept {
   return {first + length, std::errc{}};
 }
 
+// Writes the text of `value` at [first, last): in place where the room
+// holds the longest text of its kind and the slack, else aside.
+template <number_writer write>
+std::to_chars_result write_out(char* first, char* last, const numeral_value& value,
+                               numeral_style style) noexcept {
+  const std::size_t in_place = room_in_place[static_cast<std::size_t>(value.kind)];
+  if (static_cast<std::size_t>(last - first) >= in_place) {
+    return {write(first, value, style), std::errc{}};
+  }
+  return write_aside<write>(first, last, value, style);
+}
+
 }  // namespace
 
-std::to_chars_result format_number(char* first, char* last, const numeral_value& value,
-                                   numeral_style style) noexcept {
+namespace {
+
+// format_number's every case but the commonest. Not inlined, so that
+// that case's way holds none of the registers this needs.
+[[gnu::noinline]] std::to_chars_result format_any_number(char* first, char* last,
+                                                         const numeral_value& value,
+                                                         numeral_style style) noexcept {
   if (!in_domain(value)) {
     return {first, std::errc::argument_out_of_domain};
   }
@@ -316,7 +384,31 @@ std::to_chars_result format_number(char* first, char* last, const numeral_value&
       (value.negative || value.whole == 0)) {
     return {first, std::errc::argument_out_of_domain};
   }
-  return copy_out(first, last, [&](char* out) { return put_number(out, value, style); });
+  return write_out<put_number>(first, last, value, style);
+}
+
+}  // namespace
+
+std::to_chars_result format_number(char* first, char* last, const numeral_value& value,
+                                   numeral_style style) noexcept {
+  // The commonest number, a whole one with no sign and no ordinal form
+  // (세 개, 스무 살, 첫 번째, 삼십 원), in a room that takes it in place: the
+  // checks that it needs of in_domain's (a counter of 제 alone needs 제),
+  // and put_whole.
+  if (value.kind == number_kind::whole && !value.negative &&
+      value.ordinal == ordinal_form::none && value.counter <= detail::counters.size() &&
+      (value.counter == no_counter ||
+       (detail::counter_of(value.counter).flags & detail::after_je_only) == 0) &&
+      value.whole < numeral_limit && style <= numeral_style::ordinal &&
+      static_cast<std::size_t>(last - first) >= room_in_place[0]) [[likely]] {
+    // The ordinal style writes a bare whole number as its ordinal word, as
+    // format_numeral does, and has none for 0.
+    if (style != numeral_style::ordinal || value.counter != no_counter ||
+        value.whole != 0) [[likely]] {
+      return {put_whole(first, value, style), std::errc{}};
+    }
+  }
+  return format_any_number(first, last, value, style);
 }
 
 std::to_chars_result format_number_digits(char* first, char* last,
@@ -324,7 +416,8 @@ std::to_chars_result format_number_digits(char* first, char* last,
   if (!in_domain(value)) {
     return {first, std::errc::argument_out_of_domain};
   }
-  return copy_out(first, last, [&](char* out) { return put_number_digits(out, value); });
+  // The digits' text of each kind is shorter than its words'.
+  return write_out<put_number_digits>(first, last, value, numeral_style::hangul);
 }
 
 }  // namespace korean_numeral

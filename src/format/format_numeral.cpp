@@ -5,7 +5,7 @@
 // digits; the copies may write past the numeral's end, into room the
 // caller gave or into a scratch buffer. The native and ordinal styles
 // write the hundreds and up so, and their last two digits from tables of
-// native words.
+// native words; below 100 the whole numeral is one word of those tables.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -274,31 +274,45 @@ constexpr spelling native_words_of(std::size_t value, native_form form, bool aft
   return words;
 }
 
-struct native_tail {
-  pair_table alone;           // the numeral below 100
-  pair_table after_hundreds;  // the last two digits after the hundreds and up
+// The native words of the three forms, by native_form: alone[form][v] the
+// numeral for v below 100, after_hundreds[form][v] the words for the last
+// two digits v of a numeral above 99.
+struct native_tails {
+  std::array<pair_table, 3> alone;
+  std::array<pair_table, 3> after_hundreds;
 };
 
-constexpr native_tail make_native_tail(native_form form) {
-  native_tail tail{};
-  for (std::size_t value = 0; value < tail.alone.size(); ++value) {
-    tail.alone[value] = native_words_of(value, form, false);
-    tail.after_hundreds[value] = native_words_of(value, form, true);
+constexpr native_tails make_native_tails() {
+  native_tails tails{};
+  for (const native_form form :
+       {native_form::cardinal, native_form::attributive, native_form::ordinal}) {
+    const auto f = static_cast<std::size_t>(form);
+    for (std::size_t value = 0; value < pair_table{}.size(); ++value) {
+      tails.alone[f][value] = native_words_of(value, form, false);
+      tails.after_hundreds[f][value] = native_words_of(value, form, true);
+    }
   }
-  return tail;
+  return tails;
 }
 
-constexpr native_tail cardinal_tail = make_native_tail(native_form::cardinal);
-constexpr native_tail attributive_tail = make_native_tail(native_form::attributive);
-constexpr native_tail ordinal_tail = make_native_tail(native_form::ordinal);
+constexpr native_tails native_words = make_native_tails();
+
+// The form the native style `style` writes, as an index into
+// native_tails' tables: cardinal for native, ordinal for ordinal.
+constexpr std::size_t form_index(numeral_style style) noexcept {
+  return 2 * (static_cast<std::size_t>(style) - static_cast<std::size_t>(numeral_style::native));
+}
+
+static_assert(form_index(numeral_style::native) == static_cast<std::size_t>(native_form::cardinal));
+static_assert(form_index(numeral_style::ordinal) == static_cast<std::size_t>(native_form::ordinal));
 
 // How much longer than the Sino tens and ones (구십구) the longest native
 // last two digits are (아흔아홉째): the native and ordinal styles' numerals
 // are the hangul style's with its last two digits so replaced.
 constexpr std::size_t longest_tail_growth = [] {
   std::size_t longest = 0;
-  for (const native_tail* tail : {&cardinal_tail, &ordinal_tail}) {
-    for (const spelling& words : tail->after_hundreds) {
+  for (const native_form form : {native_form::cardinal, native_form::ordinal}) {
+    for (const spelling& words : native_words.after_hundreds[static_cast<std::size_t>(form)]) {
       longest = std::max<std::size_t>(longest, words.length);
     }
   }
@@ -371,20 +385,22 @@ template <numeral_style style>
   return put_groups<style>(out, parts_of(value));
 }
 
-// The same with the last two digits in native words from `tail`, and the
-// hundreds and up as the hangul style writes them. Not inlined, so that
-// the code of the four Sino styles, which put_in_style holds, is what it
-// is without these two (inlined, it took a few instructions more a value).
-template <const native_tail& tail>
+// The same with the last two digits in native words of `form`, and the
+// hundreds and up as the hangul style writes them; below 100 the one word
+// of the table. Not inlined, so that the code of the four Sino styles,
+// which put_in_style holds, is what it is without these two (inlined, it
+// took a few instructions more a value).
+template <native_form form>
 [[gnu::noinline]] char* put_with_native_tail(char* out, whole_number value) noexcept {
+  constexpr auto f = static_cast<std::size_t>(form);
+  if (value.high() == 0 && value.low() < 100) {
+    return put(out, native_words.alone[f][value.low()]);
+  }
   value_parts v = parts_of(value);
   const std::uint32_t last_two = group_at<0>(v) % 100;
-  if (v.top == 0 && group_at<0>(v) < 100) {
-    return put(out, tail.alone[last_two]);
-  }
   v.lower -= last_two;
   out = put_groups<numeral_style::hangul>(out, v);
-  return put(out, tail.after_hundreds[last_two]);
+  return put(out, native_words.after_hundreds[f][last_two]);
 }
 
 char* put_in_style(char* out, whole_number value, numeral_style style) noexcept {
@@ -396,9 +412,9 @@ char* put_in_style(char* out, whole_number value, numeral_style style) noexcept 
     case numeral_style::financial:
       return put_numeral<numeral_style::financial>(out, value);
     case numeral_style::native:
-      return put_with_native_tail<cardinal_tail>(out, value);
+      return put_with_native_tail<native_form::cardinal>(out, value);
     case numeral_style::ordinal:
-      return put_with_native_tail<ordinal_tail>(out, value);
+      return put_with_native_tail<native_form::ordinal>(out, value);
     case numeral_style::hangul:
       break;
   }
@@ -412,42 +428,29 @@ char* detail::put_numeral(char* out, whole_number value, numeral_style style) no
 }
 
 char* detail::put_attributive(char* out, whole_number value) noexcept {
-  return put_with_native_tail<attributive_tail>(out, value);
+  // Below 100, as put_with_native_tail begins, without its call.
+  if (value.high() == 0 && value.low() < 100) {
+    return put(out, native_words.alone[static_cast<std::size_t>(native_form::attributive)]
+                                      [value.low()]);
+  }
+  return put_with_native_tail<native_form::attributive>(out, value);
 }
 
 char* detail::put_digit_word(char* out, unsigned digit) noexcept {
   return put(out, syllables_of.digits[digit]);
 }
 
-std::to_chars_result format_numeral(char* first, char* last, whole_number value,
-                                    numeral_style style) noexcept {
-  if (value >= numeral_limit) {
-    return {first, std::errc::argument_out_of_domain};
-  }
-  // One comparison on the four Sino styles' way.
-  if (style >= numeral_style::ordinal) [[unlikely]] {
-    if (style > numeral_style::ordinal) {
-      return {first, std::errc::invalid_argument};
-    }
-    if (value == 0) {
-      return {first, std::errc::argument_out_of_domain};  // 0 has no ordinal
-    }
-  }
+namespace {
+
+// Writes the numeral aside, then copies it where it fits: for a room too
+// small to write in place. Not inlined, so that the way in place holds
+// none of its buffer's stack.
+[[gnu::noinline]] std::to_chars_result write_aside(char* first, char* last, whole_number value,
+                                                   numeral_style style) noexcept {
   const auto room = static_cast<std::size_t>(last - first);
-  // Below 10^20 the numeral (five groups of at most seven syllables, the
-  // last grown by a native tail, four large units, four spaces) and the
-  // slack of its last write fit in max_formatted_bytes.
-  constexpr std::size_t groups_below_hae = group_count - 1;
-  constexpr std::size_t below_hae_bytes = groups_below_hae * 7 * syllable_bytes +
-                                          longest_tail_growth +
-                                          (groups_below_hae - 1) * (syllable_bytes + 1);
-  static_assert(below_hae_bytes + slack <= max_formatted_bytes);
-  if (room >= max_formatted_bytes + slack ||
-      (room >= max_formatted_bytes && value < whole_number(ten_to_16 * 10000))) {
-    return {put_in_style(first, value, style), std::errc{}};
-  }
-  // Too little room to write in place: write it aside, then copy it.
-  std::array<char, max_formatted_bytes + slack> numeral{};
+  // Not zero-filled: the copies take only what the writers wrote, and past
+  // the numeral's end bytes whose contents are unspecified.
+  std::array<char, max_formatted_bytes + slack> numeral;
   const auto length =
       static_cast<std::size_t>(put_in_style(numeral.data(), value, style) - numeral.data());
   if (length > room) {
@@ -460,6 +463,45 @@ std::to_chars_result format_numeral(char* first, char* last, whole_number value,
     std::memcpy(first, numeral.data(), length);
   }
   return {first + length, std::errc{}};
+}
+
+}  // namespace
+
+std::to_chars_result format_numeral(char* first, char* last, whole_number value,
+                                    numeral_style style) noexcept {
+  if (value >= numeral_limit) {
+    return {first, std::errc::argument_out_of_domain};
+  }
+  const auto room = static_cast<std::size_t>(last - first);
+  // One comparison on the four Sino styles' way.
+  if (style >= numeral_style::native) {
+    if (style > numeral_style::ordinal) {
+      return {first, std::errc::invalid_argument};
+    }
+    if (value.high() == 0 && value.low() < 100) {
+      if (style == numeral_style::ordinal && value.low() == 0) {
+        return {first, std::errc::argument_out_of_domain};  // 0 has no ordinal
+      }
+      // One word of a table, written with one fixed-size copy where the
+      // room takes it.
+      if (room >= slack) {
+        return {put(first, native_words.alone[form_index(style)][value.low()]), std::errc{}};
+      }
+    }
+  }
+  // Below 10^20 the numeral (five groups of at most seven syllables, the
+  // last grown by a native tail, four large units, four spaces) and the
+  // slack of its last write fit in max_formatted_bytes.
+  constexpr std::size_t groups_below_hae = group_count - 1;
+  constexpr std::size_t below_hae_bytes = groups_below_hae * 7 * syllable_bytes +
+                                          longest_tail_growth +
+                                          (groups_below_hae - 1) * (syllable_bytes + 1);
+  static_assert(below_hae_bytes + slack <= max_formatted_bytes);
+  if (room >= max_formatted_bytes + slack ||
+      (room >= max_formatted_bytes && value < whole_number(ten_to_16 * 10000))) {
+    return {put_in_style(first, value, style), std::errc{}};
+  }
+  return write_aside(first, last, value, style);
 }
 
 }  // namespace korean_numeral
