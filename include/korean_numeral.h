@@ -450,7 +450,8 @@ inline constexpr std::size_t max_formatted_bytes = 147;
 // of numeral_limit or more, a denominator of 0, a counter out of range),
 // std::errc::invalid_argument for a style out of range, and
 // std::errc::value_too_large where the text does not fit;
-// max_number_bytes always suffice.
+// max_number_bytes always suffice. As with format_numeral, bytes of
+// [ptr, last) may be written over.
 KOREAN_NUMERAL_API std::to_chars_result format_number(
     char* first, char* last, const numeral_value& value,
     numeral_style style = numeral_style::hangul) noexcept;
@@ -471,7 +472,9 @@ KOREAN_NUMERAL_API std::string format_number(const numeral_value& value,
                                              numeral_style style = numeral_style::hangul);
 
 // Writes the numeral for `value` in UTF-8 at [first, last), as to_chars
-// does: on success ptr is one past the last byte and ec is std::errc{}.
+// does: on success ptr is one past the last byte and ec is std::errc{};
+// where the room allows, words are copied in stores of 16 bytes, so bytes
+// of [ptr, last) may be written over too.
 // ec is std::errc::argument_out_of_domain (nothing written) when `value` is
 // numeral_limit or more, and std::errc::value_too_large (ptr is last,
 // contents unspecified) when the numeral does not fit, and
