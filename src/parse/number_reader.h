@@ -327,19 +327,9 @@ class number_reader {
   [[nodiscard]] counter_found counter_at(const char* p) const noexcept {
     counter_found found;
     found.at = skip_blanks(p, last_);
-    if (last_ - found.at < 3 || !counter_starts.has(decode_utf8(found.at, last_).value)) {
-      return found;
-    }
-    for (std::size_t i = 0; i < counters.size(); ++i) {
-      const std::string_view word = counters[i].word;
-      if (word.size() > found.length && starts_with(found.at, last_, word)) {
-        found.index = i;
-        found.length = word.size();
-      }
-    }
-    if (found.index < counters.size()) {
-      found.index = first_sense(found.index);
-    }
+    const counter_index::found word = counters_by_first_syllable.longest_at(found.at, last_);
+    found.index = word.index;
+    found.length = word.length;
     return found;
   }
 
