@@ -54,6 +54,27 @@ template <typename Codes>
   return take_character(codes, parser, state, position);
 }
 
+// Takes the characters of `codes` up to the end, or up to the first one
+// that cannot stand where it does: gives ok, or why, `codes` then left at
+// that character and `position` being its, from 1.
+template <typename Codes>
+[[gnu::always_inline]] inline numeral_errc take_characters(Codes& codes, strict_parser& parser,
+                                                           group_state& state,
+                                                           std::size_t& position) noexcept {
+  for (;;) {
+    take_group_syllables(codes, state, position);
+    if (codes.at_end()) {
+      return numeral_errc::ok;
+    }
+    const Codes before = codes;
+    const numeral_errc error = take_next(codes, parser, state, position);
+    if (error != numeral_errc::ok) [[unlikely]] {
+      codes = before;
+      return error;
+    }
+  }
+}
+
 // Reads `codes`, a reader of token codes with at_end() and next() (see
 // parse/tokens.h), and counts the characters they stand for.
 template <typename Codes>
@@ -61,21 +82,46 @@ parse_result parse_strictly(Codes codes) noexcept {
   strict_parser parser;
   group_state state;
   std::size_t position = 0;
-  for (;;) {
-    take_group_syllables(codes, state, position);
-    if (codes.at_end()) {
-      break;
-    }
-    const numeral_errc error = take_next(codes, parser, state, position);
-    if (error != numeral_errc::ok) [[unlikely]] {
-      return parse_result{whole_number{}, error, position};
-    }
+  const numeral_errc error = take_characters(codes, parser, state, position);
+  if (error != numeral_errc::ok) [[unlikely]] {
+    return parse_result{whole_number{}, error, position};
   }
-  const numeral_errc error = parser.finish(state);
-  if (error != numeral_errc::ok) {
-    return parse_result{whole_number{}, error, position + 1};
+  const numeral_errc end_error = parser.finish(state);
+  if (end_error != numeral_errc::ok) {
+    return parse_result{whole_number{}, end_error, position + 1};
   }
   return parse_result{parser.value(), numeral_errc::ok, 0};
+}
+
+// The strict reading of UTF-8 text, and where it stopped, for the readers
+// of other forms to go on from there (백 before 스물셋).
+struct strict_reading {
+  parse_result result;
+  // The character it could not take; null where it took every one.
+  const char* stop = nullptr;
+  // The state before that character: where the character is none of a
+  // numeral's, as it was after the one before it (take() changes nothing
+  // then but what it unpacks from `state`).
+  strict_parser parser;
+  group_state state;
+};
+
+// parse_strictly over UTF-8, and where it stopped.
+[[gnu::always_inline]] inline strict_reading read_strictly(const char* first,
+                                                          const char* last) noexcept {
+  strict_reading r;
+  utf8_codes codes{first, last};
+  std::size_t position = 0;
+  const numeral_errc error = take_characters(codes, r.parser, r.state, position);
+  if (error != numeral_errc::ok) [[unlikely]] {
+    r.result = parse_result{whole_number{}, error, position};
+    r.stop = codes.position;
+    return r;
+  }
+  const numeral_errc end_error = r.parser.finish(r.state);
+  r.result = end_error != numeral_errc::ok ? parse_result{whole_number{}, end_error, position + 1}
+                                           : parse_result{r.parser.value(), numeral_errc::ok, 0};
+  return r;
 }
 
 // The longest numeral at the start of the UTF-8 text [first, last).
