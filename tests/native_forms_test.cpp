@@ -47,9 +47,15 @@ void expect_same(const std::string& text, tally& t) {
   const char* first = text.data();
   const char* last = first + text.size();
   ++t.texts;
-  if (detail::read_native_form(first, last, detail::read_strictly(first, last)).read) {
-    ++t.native_forms;
-  }
+  static_cast<void>(detail::parse_strictly(
+      detail::utf8_codes{first, last},
+      [&](const kn::parse_result& error, const detail::utf8_codes& codes, bool at_character,
+          const detail::strict_parser& parser, const detail::group_state& state) {
+        const detail::strict_reading stopped{error, at_character ? codes.position : nullptr,
+                                             parser, state};
+        t.native_forms += detail::read_native_form(first, last, stopped).read ? 1 : 0;
+        return error;
+      }));
   const kn::parse_result numeral = kn::parse_numeral_utf8(text);
   const kn::parse_result numeral_reference =
       detail::numeral_of(detail::read_whole(first, last, number_reader::mode::numeral));

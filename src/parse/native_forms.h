@@ -27,6 +27,9 @@ struct native_form {
   whole_number value;
 };
 
+inline constexpr std::uint32_t native_one_first_bytes =
+    numeral_syllable_table::bytes_of(native_one_first);
+
 // The symbol index of the numeral syllable of the three bytes at p, or 0.
 inline std::size_t numeral_syllable_at(const char* p) noexcept {
   const std::uint32_t v = three_bytes_at(p);
@@ -72,13 +75,19 @@ inline native_form read_native_form(const char* first, const char* last,
     return out;
   }
   const char* const start = skip_blanks(first, last);
-  const native_read alone = read_native(start, last);
-  if (alone.end != nullptr && alone.end >= stop) {
-    if (stands_whole(alone, last)) {
-      out.read = true;
-      out.value = whole_number{alone.value};
-    }
+  if (stop < start) {
     return out;
+  }
+  // Alone, the strict reading took at most 일 of the word (일곱).
+  if (stop - start <= 3) {
+    const native_read alone = read_native(start, last);
+    if (alone.end != nullptr && alone.end >= stop) {
+      if (stands_whole(alone, last)) {
+        out.read = true;
+        out.value = whole_number{alone.value};
+      }
+      return out;
+    }
   }
   if (stop - start < 3 || numeral_syllable_at(stop - 3) == 0) {
     return out;
@@ -94,14 +103,16 @@ inline native_form read_native_form(const char* first, const char* last,
     tail_at = stop - 3;
     less = 1;
   }
-  utf8_codes at_stop{stop, last};
-  if (token_meanings[at_stop.next()].kind != token_kind::other) {
-    return out;
-  }
   const native_read tail = read_native(tail_at, last);
   if (tail.end == nullptr || tail.end <= stop || tail.ones_written == ones_form::attributive ||
       tail.ones_written == ones_form::seo_neo || tail.ones_written == ones_form::seok_neok ||
       !stands_whole(tail, last)) {
+    return out;
+  }
+  // The strict reading stopped at a character of no numeral: of the native
+  // words' first syllables only 하 and 일 are a numeral's.
+  if (tail_at == stop &&
+      (numeral_syllable_at(stop) != 0 || three_bytes_at(stop) == native_one_first_bytes)) {
     return out;
   }
   strict_parser parser = strict.parser;

@@ -71,19 +71,19 @@ using detail::number_reader;
       detail::read_whole(first, last, number_reader::mode::numeral, strict.result));
 }
 
-// The same for a number.
-[[gnu::noinline]] number_result read_number_in_every_form(
-    std::string_view text, const detail::strict_reading& strict) noexcept {
+// The same for a number, into the caller's result.
+[[gnu::noinline]] void read_number_in_every_form(std::string_view text,
+                                                 const detail::strict_reading& strict,
+                                                 number_result& result) noexcept {
   const char* const first = text.data();
   const char* const last = first + text.size();
   const detail::native_form native = detail::read_native_form(first, last, strict);
-  number_result result;
   if (native.read) {
     result.value.whole = native.value;
     result.ptr = last;
-    return result;
+    return;
   }
-  return detail::read_whole(first, last, number_reader::mode::number, strict.result);
+  result = detail::read_whole(first, last, number_reader::mode::number, strict.result);
 }
 
 // Wide texts up to this many characters are read in every form, through
@@ -111,12 +111,14 @@ parse_result parse_numeral(std::wstring_view text) noexcept {
 parse_result parse_numeral_utf8(std::string_view text) noexcept {
   // The strict parser alone where it reads the text, as fast as it ever was.
   // Built in the caller's place, and replaced only where it fails.
-  const detail::strict_reading strict =
-      detail::read_strictly(text.data(), text.data() + text.size());
-  if (!strict.result) [[unlikely]] {
-    return read_numeral_in_every_form(text, strict);
-  }
-  return strict.result;
+  return detail::parse_strictly(
+      detail::utf8_codes{text.data(), text.data() + text.size()},
+      [text](const parse_result& error, const detail::utf8_codes& codes, bool at_character,
+             const detail::strict_parser& parser, const detail::group_state& state) noexcept {
+        return read_numeral_in_every_form(
+            text, detail::strict_reading{error, at_character ? codes.position : nullptr, parser,
+                                         state});
+      });
 }
 
 prefix_result parse_numeral_prefix(const char* first, const char* last) noexcept {
@@ -127,14 +129,24 @@ prefix_result parse_numeral_prefix(const char* first, const char* last) noexcept
 
 number_result parse_number_utf8(std::string_view text) noexcept {
   // As parse_numeral_utf8: the strict parser alone where it reads the text.
-  const detail::strict_reading strict =
-      detail::read_strictly(text.data(), text.data() + text.size());
-  if (!strict.result) [[unlikely]] {
-    return read_number_in_every_form(text, strict);
-  }
+  // One result, built where the caller takes it: a copy of its 136 bytes
+  // would cost more than the reading of a short numeral.
   number_result result;
-  result.value.whole = strict.result.value;
-  result.ptr = text.data() + text.size();
+  const parse_result strict = detail::parse_strictly(
+      detail::utf8_codes{text.data(), text.data() + text.size()},
+      [text, &result](const parse_result& error, const detail::utf8_codes& codes,
+                      bool at_character, const detail::strict_parser& parser,
+                      const detail::group_state& state) noexcept {
+        read_number_in_every_form(
+            text,
+            detail::strict_reading{error, at_character ? codes.position : nullptr, parser, state},
+            result);
+        return error;
+      });
+  if (strict) {
+    result.value.whole = strict.value;
+    result.ptr = text.data() + text.size();
+  }
   return result;
 }
 

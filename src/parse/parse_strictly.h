@@ -24,6 +24,11 @@ template <typename Codes>
   const token_code code = codes.next();
   ++position;
   if (!state.take_in_group(code)) {
+    // No state takes a character of no numeral (스 in 백스물셋): the error
+    // without the state machine's call.
+    if (code == other_code) [[unlikely]] {
+      return numeral_errc::unexpected_character;
+    }
     const strict_parser::outcome taken = parser.take(code, state);
     if (taken.error != numeral_errc::ok) [[unlikely]] {
       return taken.error;
@@ -75,53 +80,52 @@ template <typename Codes>
   }
 }
 
-// Reads `codes`, a reader of token codes with at_end() and next() (see
-// parse/tokens.h), and counts the characters they stand for.
-template <typename Codes>
-parse_result parse_strictly(Codes codes) noexcept {
-  strict_parser parser;
-  group_state state;
-  std::size_t position = 0;
-  const numeral_errc error = take_characters(codes, parser, state, position);
-  if (error != numeral_errc::ok) [[unlikely]] {
-    return parse_result{whole_number{}, error, position};
-  }
-  const numeral_errc end_error = parser.finish(state);
-  if (end_error != numeral_errc::ok) {
-    return parse_result{whole_number{}, end_error, position + 1};
-  }
-  return parse_result{parser.value(), numeral_errc::ok, 0};
-}
-
-// The strict reading of UTF-8 text, and where it stopped, for the readers
-// of other forms to go on from there (백 before 스물셋).
+// Where the strict reading stopped, for the readers of other forms to go
+// on from there (백 before 스물셋).
 struct strict_reading {
   parse_result result;
   // The character it could not take; null where it took every one.
   const char* stop = nullptr;
   // The state before that character: where the character is none of a
-  // numeral's, as it was after the one before it (take() changes nothing
-  // then but what it unpacks from `state`).
+  // numeral's, as it was after the one before it (take_character stops at
+  // such a character before the state machine takes it).
   strict_parser parser;
   group_state state;
 };
 
-// parse_strictly over UTF-8, and where it stopped.
-[[gnu::always_inline]] inline strict_reading read_strictly(const char* first,
-                                                          const char* last) noexcept {
-  strict_reading r;
-  utf8_codes codes{first, last};
-  std::size_t position = 0;
-  const numeral_errc error = take_characters(codes, r.parser, r.state, position);
-  if (error != numeral_errc::ok) [[unlikely]] {
-    r.result = parse_result{whole_number{}, error, position};
-    r.stop = codes.position;
-    return r;
+// What parse_strictly gives where it stops: the error and its position.
+struct error_where_stopped {
+  template <typename Codes>
+  parse_result operator()(const parse_result& error, const Codes& /*codes*/, bool /*at_character*/,
+                          const strict_parser& /*parser*/,
+                          const group_state& /*state*/) const noexcept {
+    return error;
   }
-  const numeral_errc end_error = r.parser.finish(r.state);
-  r.result = end_error != numeral_errc::ok ? parse_result{whole_number{}, end_error, position + 1}
-                                           : parse_result{r.parser.value(), numeral_errc::ok, 0};
-  return r;
+};
+
+// Reads `codes`, a reader of token codes with at_end() and next() (see
+// parse/tokens.h), and counts the characters they stand for. Where it
+// stops, it gives what `stopped` makes of the error, of `codes` (at the
+// character it could not take, where `at_character`; else at the end) and
+// of the state before that character (after finish(), where it stopped at
+// the end): the callers that read on from there build their
+// strict_reading only then, and the loop keeps its state where it always
+// did.
+template <typename Codes, typename Stopped = error_where_stopped>
+parse_result parse_strictly(Codes codes, Stopped stopped = {}) noexcept {
+  strict_parser parser;
+  group_state state;
+  std::size_t position = 0;
+  const numeral_errc error = take_characters(codes, parser, state, position);
+  if (error != numeral_errc::ok) [[unlikely]] {
+    return stopped(parse_result{whole_number{}, error, position}, codes, true, parser, state);
+  }
+  const numeral_errc end_error = parser.finish(state);
+  if (end_error != numeral_errc::ok) {
+    return stopped(parse_result{whole_number{}, end_error, position + 1}, codes, false, parser,
+                   state);
+  }
+  return parse_result{parser.value(), numeral_errc::ok, 0};
 }
 
 // The longest numeral at the start of the UTF-8 text [first, last).

@@ -91,6 +91,10 @@ constexpr token_table make_tokens() noexcept {
 
 inline constexpr token_table token_meanings = make_tokens();
 
+// The code of every character that is no part of a numeral.
+inline constexpr token_code other_code = 0;
+static_assert(token_meanings[other_code].kind == token_kind::other);
+
 constexpr std::array<token_code, 128> make_ascii_codes() noexcept {
   std::array<token_code, 128> codes{};
   for (char32_t c = U'0'; c <= U'9'; ++c) {
