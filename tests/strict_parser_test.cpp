@@ -458,4 +458,38 @@ TEST(blank_runs, a_second_blank_changes_nothing) {
   EXPECT_GT(states, 10'000);
 }
 
+TEST(strict_parser, a_character_of_no_numeral_fits_no_state) {
+  // take_character stops at such a character without the state machine:
+  // from every state that texts of up to three pieces reach, the machine
+  // gives the same.
+  int wrong = 0;
+  int states = 0;
+  const auto check = [&](const std::string& text) {
+    detail::codes_of<detail::utf8_decoded_text> codes{{text.data(), text.data() + text.size()}};
+    detail::strict_parser parser;
+    detail::group_state state;
+    std::size_t position = 0;
+    for (;;) {
+      detail::strict_parser copy = parser;
+      wrong += copy.take(detail::other_code, state).error == numeral_errc::unexpected_character
+                   ? 0
+                   : 1;
+      ++states;
+      if (codes.at_end() ||
+          detail::take_character(codes, parser, state, position) != numeral_errc::ok) {
+        return;
+      }
+    }
+  };
+  for (const std::string_view a : pieces) {
+    for (const std::string_view b : pieces) {
+      for (const std::string_view c : pieces) {
+        check(std::string(a) + std::string(b) + std::string(c));
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(states, 10'000);
+}
+
 }  // namespace
