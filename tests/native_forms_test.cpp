@@ -51,8 +51,8 @@ void expect_same(const std::string& text, tally& t) {
       detail::utf8_codes{first, last},
       [&](const kn::parse_result& error, const detail::utf8_codes& codes, bool at_character,
           const detail::strict_parser& parser, const detail::group_state& state) {
-        const detail::strict_reading stopped{error, at_character ? codes.position : nullptr,
-                                             parser, state};
+        const detail::strict_reading stopped =
+            detail::stopped_reading(first, error, codes, at_character, parser, state);
         t.native_forms += detail::read_native_form(first, last, stopped).read ? 1 : 0;
         return error;
       }));

@@ -116,8 +116,7 @@ parse_result parse_numeral_utf8(std::string_view text) noexcept {
       [text](const parse_result& error, const detail::utf8_codes& codes, bool at_character,
              const detail::strict_parser& parser, const detail::group_state& state) noexcept {
         return read_numeral_in_every_form(
-            text, detail::strict_reading{error, at_character ? codes.position : nullptr, parser,
-                                         state});
+            text, detail::stopped_reading(text.data(), error, codes, at_character, parser, state));
       });
 }
 
@@ -138,8 +137,7 @@ number_result parse_number_utf8(std::string_view text) noexcept {
                       bool at_character, const detail::strict_parser& parser,
                       const detail::group_state& state) noexcept {
         read_number_in_every_form(
-            text,
-            detail::strict_reading{error, at_character ? codes.position : nullptr, parser, state},
+            text, detail::stopped_reading(text.data(), error, codes, at_character, parser, state),
             result);
         return error;
       });
