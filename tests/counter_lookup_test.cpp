@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +48,8 @@ void expect_same_lookup(const std::string& text) {
 std::vector<std::string> next_characters() {
   std::vector<std::string> next = {"",   " ",  "\t", "\u3000", "째", "3",    "a",   "의",
                                    "삼", "십", "만", "하나",   "\x80", "\xEA", "\xEC\x9D"};
-  for (const detail::counter_entry& c : counters) {
-    next.emplace_back(c.word);
-  }
+  std::transform(counters.begin(), counters.end(), std::back_inserter(next),
+                 [](const detail::counter_entry& c) { return std::string(c.word); });
   return next;
 }
 

@@ -229,8 +229,8 @@ class counter_index {
       begin_[bucket] = static_cast<std::uint8_t>(placed);
       const std::size_t bucket_begin = placed;
       for (std::size_t i = 0; i < counters.size(); ++i) {
-        const bool first_sense = i == 0 || counters[i - 1].word != counters[i].word;
-        if (!first_sense || first_syllable(counters[i].word) != syllables[bucket]) {
+        const bool is_first_sense = i == 0 || counters[i - 1].word != counters[i].word;
+        if (!is_first_sense || first_syllable(counters[i].word) != syllables[bucket]) {
           continue;
         }
         // Insertion by length, longer words before shorter, the table's
