@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "parse/blank_runs.h"
 #include "parse/tokens.h"
 #include "utf8/text_readers.h"
+#include "utf8/utf8_decoder.h"
 
 namespace {
 
@@ -490,6 +492,25 @@ TEST(strict_parser, a_character_of_no_numeral_fits_no_state) {
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(states, 10'000);
+}
+
+TEST(utf8_codes, give_every_three_bytes_the_decoders_code) {
+  // Every 24-bit v, alone and before another byte: the syllable hash, the
+  // Hangul test and the decoder give what code_of gives the decoded
+  // character, and step as far.
+  int wrong = 0;
+  for (std::uint32_t v = 0; v < (1U << 24); ++v) {
+    const std::array<char, 4> bytes = {static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                                       static_cast<char>(v), 'a'};
+    for (const std::size_t length : {std::size_t{3}, std::size_t{4}}) {
+      const char* end = bytes.data() + length;
+      detail::utf8_codes codes{bytes.data(), end};
+      const detail::token_code code = codes.next();
+      const detail::decoded_char c = detail::decode_utf8(bytes.data(), end);
+      wrong += code == detail::code_of(c.value) && codes.position == bytes.data() + c.length ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

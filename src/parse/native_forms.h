@@ -27,9 +27,6 @@ struct native_form {
   whole_number value;
 };
 
-inline constexpr std::uint32_t native_one_first_bytes =
-    numeral_syllable_table::bytes_of(native_one_first);
-
 // The symbol index of the numeral syllable of the three bytes at p, or 0.
 inline std::size_t numeral_syllable_at(const char* p) noexcept {
   const std::uint32_t v = three_bytes_at(p);
