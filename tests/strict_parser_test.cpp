@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "parse/blank_runs.h"
 #include "parse/tokens.h"
 #include "utf8/text_readers.h"
+#include "utf8/utf8_decoder.h"
 
 namespace {
 
@@ -456,6 +458,59 @@ TEST(blank_runs, a_second_blank_changes_nothing) {
   }
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(states, 10'000);
+}
+
+TEST(strict_parser, a_character_of_no_numeral_fits_no_state) {
+  // take_character stops at such a character without the state machine:
+  // from every state that texts of up to three pieces reach, the machine
+  // gives the same.
+  int wrong = 0;
+  int states = 0;
+  const auto check = [&](const std::string& text) {
+    detail::codes_of<detail::utf8_decoded_text> codes{{text.data(), text.data() + text.size()}};
+    detail::strict_parser parser;
+    detail::group_state state;
+    std::size_t position = 0;
+    for (;;) {
+      detail::strict_parser copy = parser;
+      wrong += copy.take(detail::other_code, state).error == numeral_errc::unexpected_character
+                   ? 0
+                   : 1;
+      ++states;
+      if (codes.at_end() ||
+          detail::take_character(codes, parser, state, position) != numeral_errc::ok) {
+        return;
+      }
+    }
+  };
+  for (const std::string_view a : pieces) {
+    for (const std::string_view b : pieces) {
+      for (const std::string_view c : pieces) {
+        check(std::string(a) + std::string(b) + std::string(c));
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(states, 10'000);
+}
+
+TEST(utf8_codes, give_every_three_bytes_the_decoders_code) {
+  // Every 24-bit v, alone and before another byte: the syllable hash, the
+  // Hangul test and the decoder give what code_of gives the decoded
+  // character, and step as far.
+  int wrong = 0;
+  for (std::uint32_t v = 0; v < (1U << 24); ++v) {
+    const std::array<char, 4> bytes = {static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                                       static_cast<char>(v), 'a'};
+    for (const std::size_t length : {std::size_t{3}, std::size_t{4}}) {
+      const char* end = bytes.data() + length;
+      detail::utf8_codes codes{bytes.data(), end};
+      const detail::token_code code = codes.next();
+      const detail::decoded_char c = detail::decode_utf8(bytes.data(), end);
+      wrong += code == detail::code_of(c.value) && codes.position == bytes.data() + c.length ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

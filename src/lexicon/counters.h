@@ -7,10 +7,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "korean_numeral.h"
-#include "lexicon/syllable_set.h"
+#include "lexicon/compile_time_failure.h"
+#include "utf8/hangul_syllable_utf8.h"
 
 namespace korean_numeral::detail {
 
@@ -202,15 +204,97 @@ constexpr bool senses_are_adjacent() noexcept {
 
 static_assert(senses_are_adjacent(), "the senses of a counter word stand together");
 
-// The first syllables of the counters: where the syllable at a place is
-// none of them, no counter stands there.
-inline constexpr syllable_set counter_starts = [] {
-  syllable_set set;
-  for (const counter_entry& c : counters) {
-    set.add_syllables(c.word, true);
+// The counter words by their first syllable, for the longest word at a
+// place in one lookup and a few comparisons: each syllable of the Hangul
+// block has a bucket (0 for the syllables no counter begins with), and
+// each bucket the words that begin with it, once each by the index of its
+// first sense, the longest first.
+class counter_index {
+ public:
+  static constexpr char32_t hangul_first = 0xAC00;
+  static constexpr std::size_t hangul_count = 11172;
+
+  constexpr counter_index() {
+    std::array<char32_t, counters.size() + 1> syllables{};  // by bucket, from 1
+    std::size_t used = 0;
+    for (const counter_entry& c : counters) {
+      const char32_t first = first_syllable(c.word);
+      if (bucket_of_[first - hangul_first] == 0) {
+        syllables[++used] = first;
+        bucket_of_[first - hangul_first] = static_cast<std::uint8_t>(used);
+      }
+    }
+    std::size_t placed = 0;
+    for (std::size_t bucket = 1; bucket <= used; ++bucket) {
+      begin_[bucket] = static_cast<std::uint8_t>(placed);
+      const std::size_t bucket_begin = placed;
+      for (std::size_t i = 0; i < counters.size(); ++i) {
+        const bool is_first_sense = i == 0 || counters[i - 1].word != counters[i].word;
+        if (!is_first_sense || first_syllable(counters[i].word) != syllables[bucket]) {
+          continue;
+        }
+        // Insertion by length, longer words before shorter, the table's
+        // order kept among words of one length.
+        std::size_t at = placed++;
+        while (at > bucket_begin && counters[words_[at - 1]].word.size() < counters[i].word.size()) {
+          words_[at] = words_[at - 1];
+          --at;
+        }
+        words_[at] = static_cast<std::uint8_t>(i);
+      }
+    }
+    begin_[used + 1] = static_cast<std::uint8_t>(placed);
+    for (std::size_t bucket = used + 2; bucket < begin_.size(); ++bucket) {
+      begin_[bucket] = static_cast<std::uint8_t>(placed);
+    }
   }
-  return set;
-}();
+
+  // The index of the first sense of the longest counter word that the
+  // bytes [p, end) begin with, and its length; counters.size() and 0 for
+  // none.
+  struct found {
+    std::size_t index = counters.size();
+    std::size_t length = 0;
+  };
+
+  [[nodiscard]] found longest_at(const char* p, const char* end) const noexcept {
+    if (end - p < 3) {
+      return {};
+    }
+    const std::uint32_t v = three_bytes_at(p);
+    if (!is_hangul_syllable_utf8(v)) {
+      return {};  // every counter begins with a Hangul syllable
+    }
+    const std::size_t bucket = bucket_of_[code_point_of_three_bytes(v) - hangul_first];
+    const auto left = static_cast<std::size_t>(end - p);
+    for (std::size_t k = begin_[bucket]; k < begin_[bucket + 1]; ++k) {
+      const std::string_view word = counters[words_[k]].word;
+      // The first syllable is the bucket's: the rest is compared.
+      if (word.size() <= left && std::memcmp(p + 3, word.data() + 3, word.size() - 3) == 0) {
+        return {words_[k], word.size()};
+      }
+    }
+    return {};
+  }
+
+ private:
+  static constexpr char32_t first_syllable(std::string_view word) {
+    if (word.size() < 3 || !is_hangul_syllable_utf8(three_bytes_at(word.data()))) {
+      compile_time_failure("a counter word that does not begin with a Hangul syllable");
+    }
+    return code_point_of_three_bytes(three_bytes_at(word.data()));
+  }
+
+  std::array<std::uint8_t, hangul_count> bucket_of_{};
+  // Bucket b's words are words_[begin_[b]] to before words_[begin_[b + 1]];
+  // bucket 0 and the buckets past the last used are empty.
+  std::array<std::uint8_t, counters.size() + 2> begin_{};
+  std::array<std::uint8_t, counters.size()> words_{};
+};
+
+static_assert(counters.size() < 256, "counter_index keeps indexes and buckets in bytes");
+
+inline constexpr counter_index counters_by_first_syllable;
 
 using counter_flags_table = std::array<bool, counters.size()>;
 

@@ -3,13 +3,16 @@
 // form.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "lexicon/compile_time_failure.h"
 #include "lexicon/native_words.h"
 #include "lexicon/numeral_chars.h"
+#include "utf8/hangul_syllable_utf8.h"
 #include "utf8/utf8_decoder.h"
 
 namespace korean_numeral::detail {
@@ -146,67 +149,184 @@ inline constexpr ones_word ones_words[] = {
     {native_ones[9].cardinal, 9, ones_form::both},
 };
 
-// The ones word at p, the longest that matches.
-inline const ones_word* ones_at(const char* p, const char* end) noexcept {
-  const ones_word* found = nullptr;
-  for (const ones_word& w : ones_words) {
-    if ((found == nullptr || w.text.size() > found->text.size()) && starts_with(p, end, w.text)) {
-      found = &w;
+// What a native word is to the reader.
+enum class word_kind : std::uint8_t {
+  ones,
+  tens,             // 열 스물 서른 ... 아흔
+  tens_attributive, // 스무, where it differs from the cardinal
+};
+
+// A native word of one or two syllables, found by its first: the bytes of
+// its second (three_bytes; 0 for none), what it is, its value (the tens'
+// by ten) and, for the ones, their form.
+struct indexed_word {
+  std::uint32_t second = 0;
+  word_kind kind = word_kind::ones;
+  std::uint8_t value = 0;
+  ones_form form = ones_form::none;
+  std::uint8_t bytes = 0;
+};
+
+// The words that begin with one syllable: the tens first, then the ones,
+// longer before shorter, as the reader tries them.
+struct indexed_syllable {
+  std::uint32_t first = 0;  // the syllable's bytes; count is 0 where no syllable is
+  std::uint8_t count = 0;
+  std::array<indexed_word, 3> words{};
+};
+
+constexpr std::uint32_t syllable_bytes_at(std::string_view word, std::size_t at) noexcept {
+  return three_bytes(static_cast<unsigned char>(word[at]), static_cast<unsigned char>(word[at + 1]),
+                     static_cast<unsigned char>(word[at + 2]));
+}
+
+// A perfect hash of the first syllables of the native words: slot(v) =
+// (v x multiplier mod 2^32) >> 26, the multiplier the first from a fixed
+// start that sends every first syllable to a slot of its own (the table
+// fails to compile where none of the tries does). The bytes v at a place
+// begin a native word only where the slot's `first` equals v: equal bytes
+// are that syllable, and a syllable's bytes are found in its own slot.
+class native_word_table {
+ public:
+  static constexpr int slot_bits = 6;
+  static constexpr std::size_t slots = std::size_t{1} << slot_bits;
+
+  constexpr native_word_table() {
+    word_list words;
+    for (std::uint32_t t = 1; t < native_tens.size(); ++t) {
+      words.add(native_tens[t].cardinal, word_kind::tens, t, ones_form::none);
+      if (native_tens[t].attributive != native_tens[t].cardinal) {
+        words.add(native_tens[t].attributive, word_kind::tens_attributive, t, ones_form::none);
+      }
+    }
+    for (const std::size_t size : {std::size_t{6}, std::size_t{3}}) {
+      for (const ones_word& w : ones_words) {
+        if (w.text.size() == size) {
+          words.add(w.text, word_kind::ones, w.value, w.form);
+        }
+      }
+    }
+    multiplier_ = 0x9E3779B1;
+    while (!separates(words)) {
+      multiplier_ += 2;
+      if (multiplier_ > 0x9E3779B1 + 2 * 100000) {
+        compile_time_failure("no multiplier sends the native first syllables apart");
+      }
+    }
+    for (std::size_t i = 0; i < words.count; ++i) {
+      indexed_syllable& s = slots_[slot(words.firsts[i])];
+      if (s.count == s.words.size()) {
+        compile_time_failure("more native words begin with one syllable than a slot holds");
+      }
+      s.first = words.firsts[i];
+      s.words[s.count++] = words.words[i];
     }
   }
-  return found;
-}
+
+  [[nodiscard]] constexpr std::size_t slot(std::uint32_t v) const noexcept {
+    return static_cast<std::uint32_t>(v * multiplier_) >> (32 - slot_bits);
+  }
+
+  // The first word at [p, end) in its syllable's order, of the ones alone
+  // where `ones_only`; null for none.
+  [[nodiscard]] const indexed_word* find(const char* p, const char* end,
+                                         bool ones_only) const noexcept {
+    const std::ptrdiff_t left = end - p;
+    if (left < 3) {
+      return nullptr;
+    }
+    const std::uint32_t v = three_bytes_at(p);
+    const indexed_syllable& s = slots_[slot(v)];
+    if (s.first != v) {
+      return nullptr;
+    }
+    const std::uint32_t second = left >= 6 ? three_bytes_at(p + 3) : 0;
+    for (std::size_t k = 0; k < s.count; ++k) {
+      const indexed_word& w = s.words[k];
+      if ((!ones_only || w.kind == word_kind::ones) && (w.second == 0 || w.second == second)) {
+        return &w;
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  // The words in the order they are tried, each with its first syllable.
+  struct word_list {
+    std::array<indexed_word, 32> words{};
+    std::array<std::uint32_t, 32> firsts{};
+    std::size_t count = 0;
+
+    constexpr void add(std::string_view text, word_kind kind, std::uint32_t value,
+                       ones_form form) {
+      if ((text.size() != 3 && text.size() != 6) || count == words.size()) {
+        compile_time_failure("a native word of other than one or two syllables, or too many");
+      }
+      firsts[count] = syllable_bytes_at(text, 0);
+      words[count++] = indexed_word{text.size() == 6 ? syllable_bytes_at(text, 3) : 0, kind,
+                                    static_cast<std::uint8_t>(value), form,
+                                    static_cast<std::uint8_t>(text.size())};
+    }
+  };
+
+  [[nodiscard]] constexpr bool separates(const word_list& words) const noexcept {
+    std::array<std::uint32_t, slots> owner{};
+    for (std::size_t i = 0; i < words.count; ++i) {
+      std::uint32_t& o = owner[slot(words.firsts[i])];
+      if (o != 0 && o != words.firsts[i]) {
+        return false;
+      }
+      o = words.firsts[i];
+    }
+    return true;
+  }
+
+  std::uint32_t multiplier_ = 0;
+  std::array<indexed_syllable, slots> slots_{};
+};
+
+inline constexpr native_word_table native_words_by_first_syllable;
 
 }  // namespace native_detail
 
 // The native numeral at p: tens (열 스물 스무 서른 … 아흔), ones (하나 … 아홉,
 // 한 두 세 네, 첫, 서 석 너 넉) or tens and ones, the ones solid after the
-// tens or after blanks (아흔 두). 첫 only alone; nothing after 스무.
+// tens or after blanks (아흔 두). 첫 only alone; nothing after 스무. Where
+// one syllable begins a word of tens and one of ones (서른 and 서, 여든 and
+// 여섯), the tens are read first.
 inline native_read read_native(const char* p, const char* end) noexcept {
   native_read r;
-  if (end - p < 3 || !native_starts.has(decode_utf8(p, end).value)) {
+  const native_detail::native_word_table& words = native_detail::native_words_by_first_syllable;
+  const native_detail::indexed_word* w = words.find(p, end, false);
+  if (w == nullptr) {
     return r;
   }
-  const char* q = p;
-  for (std::uint32_t t = 1; t < native_tens.size(); ++t) {
-    if (starts_with(q, end, native_tens[t].cardinal)) {
-      r.tens = t;
-      q += native_tens[t].cardinal.size();
-      r.seumul = t == 2;
-      break;
-    }
-    if (native_tens[t].attributive != native_tens[t].cardinal &&
-        starts_with(q, end, native_tens[t].attributive)) {
-      r.tens = t;
-      r.sumu = true;
-      r.value = 10 * t;
-      r.end = q + native_tens[t].attributive.size();
-      return r;
-    }
-  }
-  if (r.tens != 0) {
-    r.value = 10 * r.tens;
-    r.end = q;
-    // The ones after the tens, solid or after blanks.
-    const char* at = skip_blanks(q, end);
-    const native_detail::ones_word* w = native_detail::ones_at(at, end);
-    if (w != nullptr && w->form != ones_form::cheot) {
-      r.seumul = false;
-      r.ones = w->value;
-      r.ones_written = w->form;
-      r.ones_at = at;
-      r.value += w->value;
-      r.end = at + w->text.size();
-    }
-    return r;
-  }
-  const native_detail::ones_word* w = native_detail::ones_at(q, end);
-  if (w != nullptr) {
+  if (w->kind == native_detail::word_kind::ones) {
     r.ones = w->value;
     r.ones_written = w->form;
-    r.ones_at = q;
+    r.ones_at = p;
     r.value = w->value;
-    r.end = q + w->text.size();
+    r.end = p + w->bytes;
+    return r;
+  }
+  r.tens = w->value;
+  r.value = 10U * w->value;
+  r.end = p + w->bytes;
+  if (w->kind == native_detail::word_kind::tens_attributive) {
+    r.sumu = true;
+    return r;
+  }
+  r.seumul = w->value == 2;
+  // The ones after the tens, solid or after blanks.
+  const char* at = skip_blanks(r.end, end);
+  const native_detail::indexed_word* ones = words.find(at, end, true);
+  if (ones != nullptr && ones->form != ones_form::cheot) {
+    r.seumul = false;
+    r.ones = ones->value;
+    r.ones_written = ones->form;
+    r.ones_at = at;
+    r.value += ones->value;
+    r.end = at + ones->bytes;
   }
   return r;
 }

@@ -57,8 +57,8 @@ inline bool starts_numeral_character(const char* p, const char* end) noexcept {
   if (p == end) {
     return false;
   }
-  const decoded_char c = decode_utf8(p, end);
-  const token t = token_meanings[code_of(c.value)];
+  utf8_codes codes{p, end};  // a numeral syllable's code by the syllable hash
+  const token t = token_meanings[codes.next()];
   return t.kind != token_kind::other && t.kind != token_kind::space &&
          t.kind != token_kind::separator;
 }
@@ -266,7 +266,9 @@ class number_reader {
       }
     }
     const native_read n = after_je ? native_read{} : read_native(p, last_);
-    core_read sino = read_sino(p);
+    // No Sino or Arabic numeral starts at a character the strict parser
+    // has no use for (스물, 세): its reading would fail there.
+    core_read sino = starts_numeral_character(p, last_) ? read_sino(p) : core_read{};
     // 백일곱 is 107, not 백일 and 곱: where the Sino numeral's last syllable
     // 일 begins a native word (일곱, 일흔), the numeral ends before it and
     // the word is its tail.
@@ -327,19 +329,9 @@ class number_reader {
   [[nodiscard]] counter_found counter_at(const char* p) const noexcept {
     counter_found found;
     found.at = skip_blanks(p, last_);
-    if (last_ - found.at < 3 || !counter_starts.has(decode_utf8(found.at, last_).value)) {
-      return found;
-    }
-    for (std::size_t i = 0; i < counters.size(); ++i) {
-      const std::string_view word = counters[i].word;
-      if (word.size() > found.length && starts_with(found.at, last_, word)) {
-        found.index = i;
-        found.length = word.size();
-      }
-    }
-    if (found.index < counters.size()) {
-      found.index = first_sense(found.index);
-    }
+    const counter_index::found word = counters_by_first_syllable.longest_at(found.at, last_);
+    found.index = word.index;
+    found.length = word.length;
     return found;
   }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "korean_numeral.h"
+#include "parse/native_forms.h"
 #include "parse/number_reader.h"
 #include "parse/parse_strictly.h"
 #include "parse/read_whole.h"
@@ -55,21 +56,33 @@ namespace {
 
 using detail::number_reader;
 
-// A number read as a numeral: its whole value, where it is a whole number
-// of no sign (a counter or an ordinal after it is no part of a numeral).
-parse_result as_numeral(const number_result& r) noexcept {
-  if (!r) {
-    return parse_result{whole_number{}, r.error, r.position};
-  }
-  return parse_result{r.value.whole, numeral_errc::ok, 0};
-}
-
 // A numeral the strict parser does not read whole (스물다섯, 백스물셋): out
 // of line, so that the strict parser's call keeps a small frame.
-[[gnu::noinline]] parse_result read_numeral_in_every_form(std::string_view text,
-                                                          const parse_result& strict) noexcept {
-  return as_numeral(detail::read_whole(text.data(), text.data() + text.size(),
-                                       number_reader::mode::numeral, strict));
+[[gnu::noinline]] parse_result read_numeral_in_every_form(
+    std::string_view text, const detail::strict_reading& strict) noexcept {
+  const char* const first = text.data();
+  const char* const last = first + text.size();
+  const detail::native_form native = detail::read_native_form(first, last, strict);
+  if (native.read) {
+    return parse_result{native.value, numeral_errc::ok, 0};
+  }
+  return detail::numeral_of(
+      detail::read_whole(first, last, number_reader::mode::numeral, strict.result));
+}
+
+// The same for a number, into the caller's result.
+[[gnu::noinline]] void read_number_in_every_form(std::string_view text,
+                                                 const detail::strict_reading& strict,
+                                                 number_result& result) noexcept {
+  const char* const first = text.data();
+  const char* const last = first + text.size();
+  const detail::native_form native = detail::read_native_form(first, last, strict);
+  if (native.read) {
+    result.value.whole = native.value;
+    result.ptr = last;
+    return;
+  }
+  result = detail::read_whole(first, last, number_reader::mode::number, strict.result);
 }
 
 // Wide texts up to this many characters are read in every form, through
@@ -97,12 +110,13 @@ parse_result parse_numeral(std::wstring_view text) noexcept {
 parse_result parse_numeral_utf8(std::string_view text) noexcept {
   // The strict parser alone where it reads the text, as fast as it ever was.
   // Built in the caller's place, and replaced only where it fails.
-  parse_result result =
-      detail::parse_strictly(detail::utf8_codes{text.data(), text.data() + text.size()});
-  if (!result) [[unlikely]] {
-    result = read_numeral_in_every_form(text, result);
-  }
-  return result;
+  return detail::parse_strictly(
+      detail::utf8_codes{text.data(), text.data() + text.size()},
+      [text](const parse_result& error, const detail::utf8_codes& codes, bool at_character,
+             const detail::strict_parser& parser, const detail::group_state& state) noexcept {
+        return read_numeral_in_every_form(
+            text, detail::stopped_reading(text.data(), error, codes, at_character, parser, state));
+      });
 }
 
 prefix_result parse_numeral_prefix(const char* first, const char* last) noexcept {
@@ -112,7 +126,25 @@ prefix_result parse_numeral_prefix(const char* first, const char* last) noexcept
 }
 
 number_result parse_number_utf8(std::string_view text) noexcept {
-  return detail::read_whole(text.data(), text.data() + text.size(), number_reader::mode::number);
+  // As parse_numeral_utf8: the strict parser alone where it reads the text.
+  // One result, built where the caller takes it: a copy of its 136 bytes
+  // would cost more than the reading of a short numeral.
+  number_result result;
+  const parse_result strict = detail::parse_strictly(
+      detail::utf8_codes{text.data(), text.data() + text.size()},
+      [text, &result](const parse_result& error, const detail::utf8_codes& codes,
+                      bool at_character, const detail::strict_parser& parser,
+                      const detail::group_state& state) noexcept {
+        read_number_in_every_form(
+            text, detail::stopped_reading(text.data(), error, codes, at_character, parser, state),
+            result);
+        return error;
+      });
+  if (strict) {
+    result.value.whole = strict.value;
+    result.ptr = text.data() + text.size();
+  }
+  return result;
 }
 
 number_result parse_number_prefix(const char* first, const char* last) noexcept {

@@ -10,6 +10,7 @@
 #include "parse/state_machine.h"
 #include "parse/syllable_pairs.h"
 #include "parse/tokens.h"
+#include "utf8/hangul_syllable_utf8.h"
 
 namespace korean_numeral::detail {
 
@@ -24,6 +25,11 @@ template <typename Codes>
   const token_code code = codes.next();
   ++position;
   if (!state.take_in_group(code)) {
+    // No state takes a character of no numeral (스 in 백스물셋): the error
+    // without the state machine's call.
+    if (code == other_code) [[unlikely]] {
+      return numeral_errc::unexpected_character;
+    }
     const strict_parser::outcome taken = parser.take(code, state);
     if (taken.error != numeral_errc::ok) [[unlikely]] {
       return taken.error;
@@ -54,26 +60,90 @@ template <typename Codes>
   return take_character(codes, parser, state, position);
 }
 
-// Reads `codes`, a reader of token codes with at_end() and next() (see
-// parse/tokens.h), and counts the characters they stand for.
+// Takes the characters of `codes` up to the end, or up to the first one
+// that cannot stand where it does: gives ok, or why, `codes` then just
+// past that character and `position` being its, from 1.
 template <typename Codes>
-parse_result parse_strictly(Codes codes) noexcept {
-  strict_parser parser;
-  group_state state;
-  std::size_t position = 0;
+[[gnu::always_inline]] inline numeral_errc take_characters(Codes& codes, strict_parser& parser,
+                                                           group_state& state,
+                                                           std::size_t& position) noexcept {
   for (;;) {
     take_group_syllables(codes, state, position);
     if (codes.at_end()) {
-      break;
+      return numeral_errc::ok;
     }
     const numeral_errc error = take_next(codes, parser, state, position);
     if (error != numeral_errc::ok) [[unlikely]] {
-      return parse_result{whole_number{}, error, position};
+      return error;
     }
   }
-  const numeral_errc error = parser.finish(state);
-  if (error != numeral_errc::ok) {
-    return parse_result{whole_number{}, error, position + 1};
+}
+
+// Where the strict reading stopped, for the readers of other forms to go
+// on from there (백 before 스물셋).
+struct strict_reading {
+  parse_result result;
+  // The character it could not take, where that is a Hangul syllable; null
+  // for any other, and where it took every one.
+  const char* stop = nullptr;
+  // The state before that character: where the character is none of a
+  // numeral's, as it was after the one before it (take_character stops at
+  // such a character before the state machine takes it).
+  strict_parser parser;
+  group_state state;
+};
+
+// The strict_reading of a text from `first` that parse_strictly stopped in
+// with `error`, `codes` as it left them.
+//
+// Identity: where the three bytes before codes.position are a Hangul
+// syllable, the character it could not take is exactly they. That
+// character ends there; a character that began after their first byte
+// would begin at a continuation byte, taken alone, so the character before
+// it would end in the middle of a well-formed sequence, which the decoder
+// takes whole; and their first byte, no continuation byte, begins a
+// character.
+inline strict_reading stopped_reading(const char* first, const parse_result& error,
+                                      const utf8_codes& codes, bool at_character,
+                                      const strict_parser& parser,
+                                      const group_state& state) noexcept {
+  const char* const after = codes.position;
+  const bool syllable =
+      at_character && after - first >= 3 && is_hangul_syllable_utf8(three_bytes_at(after - 3));
+  return strict_reading{error, syllable ? after - 3 : nullptr, parser, state};
+}
+
+// What parse_strictly gives where it stops: the error and its position.
+struct error_where_stopped {
+  template <typename Codes>
+  parse_result operator()(const parse_result& error, const Codes& /*codes*/, bool /*at_character*/,
+                          const strict_parser& /*parser*/,
+                          const group_state& /*state*/) const noexcept {
+    return error;
+  }
+};
+
+// Reads `codes`, a reader of token codes with at_end() and next() (see
+// parse/tokens.h), and counts the characters they stand for. Where it
+// stops, it gives what `stopped` makes of the error, of `codes` (just past
+// the character it could not take, where `at_character`; else at the end) and
+// of the state before that character (after finish(), where it stopped at
+// the end): the callers that read on from there build their
+// strict_reading only then, and the loop keeps its state where it always
+// did.
+template <typename Codes, typename Stopped = error_where_stopped>
+parse_result parse_strictly(Codes codes, Stopped stopped = {}) noexcept {
+  strict_parser parser;
+  group_state state;
+  std::size_t position = 0;
+  const numeral_errc error = take_characters(codes, parser, state, position);
+  if (error != numeral_errc::ok) [[unlikely]] {
+    return stopped(parse_result{whole_number{}, error, position}, codes, true, parser, state);
+  }
+  const numeral_errc end_error = parser.finish(state);
+  if (end_error != numeral_errc::ok) {
+    return stopped(parse_result{whole_number{}, end_error, position + 1}, codes, false, parser,
+                   state);
   }
   return parse_result{parser.value(), numeral_errc::ok, 0};
 }

@@ -60,6 +60,15 @@ inline number_result reading_error(const char* first, const char* last,
   return result;
 }
 
+// A number read as a numeral: its whole value, where it is a whole number
+// of no sign (a counter or an ordinal after it is no part of a numeral).
+inline parse_result numeral_of(const number_result& r) noexcept {
+  if (!r) {
+    return parse_result{whole_number{}, r.error, r.position};
+  }
+  return parse_result{r.value.whole, numeral_errc::ok, 0};
+}
+
 // The UTF-8 text [first, last) as exactly one number, blanks around it,
 // where the strict parser has read it as `strict`.
 inline number_result read_whole(const char* first, const char* last, number_reader::mode mode,
@@ -87,6 +96,10 @@ inline number_result read_whole(const char* first, const char* last, number_read
   return reading_error(first, last, r, strict);
 }
 
+// The same, the strict parser first: what parse_number_utf8 and
+// parse_numeral_utf8 give (the latter through numeral_of), without their
+// shortcut for the native forms (native_forms.h), which the tests hold to
+// this.
 inline number_result read_whole(const char* first, const char* last,
                                 number_reader::mode mode) noexcept {
   return read_whole(first, last, mode, parse_strictly(utf8_codes{first, last}));

@@ -91,6 +91,10 @@ constexpr token_table make_tokens() noexcept {
 
 inline constexpr token_table token_meanings = make_tokens();
 
+// The code of every character that is no part of a numeral.
+inline constexpr token_code other_code = 0;
+static_assert(token_meanings[other_code].kind == token_kind::other);
+
 constexpr std::array<token_code, 128> make_ascii_codes() noexcept {
   std::array<token_code, 128> codes{};
   for (char32_t c = U'0'; c <= U'9'; ++c) {
@@ -138,9 +142,29 @@ struct codes_of {
   token_code next() noexcept { return code_of(text.next()); }
 };
 
+inline constexpr std::uint32_t native_one_first_bytes =
+    numeral_syllable_table::bytes_of(native_one_first);
+inline constexpr std::uint32_t native_one_second_bytes =
+    numeral_syllable_table::bytes_of(native_one_second);
+inline constexpr std::uint32_t zero_word_bytes = numeral_syllable_table::bytes_of(zero_word);
+
+// The code of the Hangul syllable of the bytes `v` (three_bytes) where the
+// syllable hash has none: 하, 나 and 영 have codes of their own (code_of),
+// every other syllable none.
+constexpr token_code code_of_other_syllable(std::uint32_t v) noexcept {
+  if (v == native_one_first_bytes) {
+    return native_first_code;
+  }
+  if (v == native_one_second_bytes) {
+    return native_second_code;
+  }
+  return v == zero_word_bytes ? zero_word_code : other_code;
+}
+
 // The codes of UTF-8 text's characters: a numeral syllable's straight from
 // its bytes by the evaluator's hash of them (which gives its symbol index,
-// so its code), any other character's through the decoder.
+// so its code), another Hangul syllable's from its bytes, any other
+// character's through the decoder.
 struct utf8_codes {
   const char* position;
   const char* end;
@@ -154,6 +178,10 @@ struct utf8_codes {
       if ((entry & numeral_syllable_table::bytes_mask) == v) [[likely]] {
         position += 3;
         return static_cast<token_code>(entry >> 24);
+      }
+      if (is_hangul_syllable_utf8(v)) {
+        position += 3;
+        return code_of_other_syllable(v);
       }
     }
     const decoded_char c = decode_utf8(position, end);

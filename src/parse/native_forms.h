@@ -1,0 +1,124 @@
+// The native numerals that are texts of their own (스물다섯) and the Sino
+// numerals with a native tail (백스물셋), read straight from where the
+// strict reading stopped: the tail after the Sino hundreds the strict
+// parser has read, from its state there, rather than the whole text once
+// more. Only what the reader of every form (number_reader.h) reads as such
+// a number, with nothing else in the text, is read here; every other text
+// is left to it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "arith/wide_arith.h"
+#include "korean_numeral.h"
+#include "lexicon/numeral_chars.h"
+#include "lexicon/syllable_hash.h"
+#include "lexicon/symbol_table.h"
+#include "parse/native_reader.h"
+#include "parse/parse_strictly.h"
+#include "parse/tokens.h"
+#include "utf8/hangul_syllable_utf8.h"
+
+namespace korean_numeral::detail {
+
+struct native_form {
+  bool read = false;
+  whole_number value;
+};
+
+// The symbol index of the numeral syllable of the three bytes at p, or 0.
+inline std::size_t numeral_syllable_at(const char* p) noexcept {
+  const std::uint32_t v = three_bytes_at(p);
+  const std::uint32_t entry = numeral_syllables.entry(v);
+  return (entry & numeral_syllable_table::bytes_mask) == v ? entry >> 24 : 0;
+}
+
+// Whether the numeral syllable of symbol index `index` is 백 or a higher
+// unit, after which a native tail may stand.
+inline bool is_hundreds_or_higher(std::size_t index) noexcept {
+  const symbol meaning = symbols.at(index);
+  return (index != 0 && meaning.kind == symbol_kind::small_unit && meaning.number >= 2) ||
+         meaning.kind == symbol_kind::large_unit;
+}
+
+// A native numeral that stands whole, the blanks after it the rest of the
+// text: not 스무 or 첫, which stand only before a counter or 째.
+inline bool stands_whole(const native_read& n, const char* last) noexcept {
+  return n.end != nullptr && !n.sumu && n.ones_written != ones_form::cheot &&
+         skip_blanks(n.end, last) == last;
+}
+
+// The text [first, last), which the strict reading `strict` did not take
+// whole, as a native numeral alone or a Sino numeral with a native tail and
+// nothing else but blanks around it: its value, as number_reader reads it,
+// in both of its modes.
+//
+// Alone: where the native word at the text's first character reaches the
+// place where the strict reading stopped, the Sino reading there ends no
+// further, and the reader takes the native one.
+//
+// A tail: where the strict reading stopped after 백 or a higher unit at a
+// character of no numeral, the Sino part could end there, with the value
+// its state gives, and the native word there (not 첫, nor a form that
+// stands only before a counter) is its tail. Where that character follows
+// 일 after such a unit (백일곱, 천일흔), the 일 begins the tail: the Sino
+// part ends before it, one less (the 일 was its ones).
+inline native_form read_native_form(const char* first, const char* last,
+                                    const strict_reading& strict) noexcept {
+  native_form out;
+  const char* const stop = strict.stop;
+  if (stop == nullptr || strict.result.error != numeral_errc::unexpected_character) {
+    return out;
+  }
+  const char* const start = skip_blanks(first, last);
+  if (stop < start) {
+    return out;
+  }
+  // Alone, the strict reading took at most 일 of the word (일곱).
+  if (stop - start <= 3) {
+    const native_read alone = read_native(start, last);
+    if (alone.end != nullptr && alone.end >= stop) {
+      if (stands_whole(alone, last)) {
+        out.read = true;
+        out.value = whole_number{alone.value};
+      }
+      return out;
+    }
+  }
+  if (stop - start < 3 || numeral_syllable_at(stop - 3) == 0) {
+    return out;
+  }
+  const std::size_t before = numeral_syllable_at(stop - 3);
+  const char* tail_at = stop;
+  std::uint32_t less = 0;
+  if (!is_hundreds_or_higher(before)) {
+    if (symbols.at(before).kind != symbol_kind::digit || symbols.at(before).number != 1 ||
+        stop - start < 6 || !is_hundreds_or_higher(numeral_syllable_at(stop - 6))) {
+      return out;
+    }
+    tail_at = stop - 3;
+    less = 1;
+  }
+  const native_read tail = read_native(tail_at, last);
+  if (tail.end == nullptr || tail.end <= stop || tail.ones_written == ones_form::attributive ||
+      tail.ones_written == ones_form::seo_neo || tail.ones_written == ones_form::seok_neok ||
+      !stands_whole(tail, last)) {
+    return out;
+  }
+  // The strict reading stopped at a character of no numeral: of the native
+  // words' first syllables only 하 and 일 are a numeral's.
+  if (tail_at == stop &&
+      (numeral_syllable_at(stop) != 0 || three_bytes_at(stop) == native_one_first_bytes)) {
+    return out;
+  }
+  strict_parser parser = strict.parser;
+  if (parser.finish(strict.state) != numeral_errc::ok) {
+    return out;
+  }
+  out.read = true;
+  out.value = add(parser.value(), whole_number{tail.value - less}).value;
+  return out;
+}
+
+}  // namespace korean_numeral::detail
