@@ -651,15 +651,8 @@ static_assert(number_words.size < no_number_word, "first_of holds an index in a 
 // a word of the text compares them syllable by syllable.
 constexpr bool number_words_are_syllables() noexcept {
   for (std::size_t i = 0; i < number_words.size; ++i) {
-    const std::string_view w = number_words.words[i].text;
-    if (w.empty() || w.size() % 3 != 0) {
+    if (!is_syllables(number_words.words[i].text)) {
       return false;
-    }
-    for (std::size_t k = 0; k < w.size(); k += 3) {
-      const decoded_char c = decode_utf8(w.data() + k, w.data() + w.size());
-      if (c.length != 3 || c.value < 0xAC00 || c.value > 0xD7A3) {
-        return false;
-      }
     }
   }
   return true;
