@@ -159,10 +159,12 @@ bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_t
       }
       continue;
     }
-    for (const std::string_view e : endings_of(h.endings)) {
-      if (starts_with(r, end, e) && is_word_rest(r + e.size(), end, false, true)) {
-        return true;
-      }
+    const auto ends_word = [&](std::string_view e) {
+      return starts_with(r, end, e) && is_word_rest(r + e.size(), end, false, true);
+    };
+    const auto endings = endings_of(h.endings);
+    if (std::any_of(std::begin(endings), std::end(endings), ends_word)) {
+      return true;
     }
   }
   return false;
@@ -821,17 +823,17 @@ class scanner {
     for (;;) {
       // A group: digit syllables, then the end of the word, 에 before the
       // next group, or particles after the last (오육칠팔로, 오육칠팔입니다).
-      const char* digits_end = q;
-      while (digits_end < last_ && is_sino_digit(character_at(digits_end, last_))) {
-        digits_end += 3;
+      const char* group_digits_end = q;
+      while (group_digits_end < last_ && is_sino_digit(character_at(group_digits_end, last_))) {
+        group_digits_end += 3;
       }
-      const char* w = word_end(digits_end);
+      const char* w = word_end(group_digits_end);
       // The digits may end before a last 이 that begins what ends the
       // word (오육칠팔이나, 오육칠팔이에요): the longest group that fits.
       const char* group_end = nullptr;
       bool joint = false;
       std::size_t dropped = 0;
-      for (const char* e = digits_end; e > q && group_end == nullptr; e -= 3) {
+      for (const char* e = group_digits_end; e > q && group_end == nullptr; e -= 3) {
         const std::size_t length = static_cast<std::size_t>(e - q) / 3;
         joint = w - e == static_cast<std::ptrdiff_t>(phone_joint.size()) &&
                 starts_with(e, last_, phone_joint);
