@@ -44,7 +44,7 @@ inline bool is_hundreds_or_higher(std::size_t index) noexcept {
 
 // A native numeral that stands whole, the blanks after it the rest of the
 // text: not 스무 or 첫, which stand only before a counter or 째.
-inline bool stands_whole(const native_read& n, const char* last) noexcept {
+[[gnu::always_inline]] inline bool stands_whole(const native_read& n, const char* last) noexcept {
   return n.end != nullptr && !n.sumu && n.ones_written != ones_form::cheot &&
          skip_blanks(n.end, last) == last;
 }
@@ -86,10 +86,10 @@ inline native_form read_native_form(const char* first, const char* last,
       return out;
     }
   }
-  if (stop - start < 3 || numeral_syllable_at(stop - 3) == 0) {
+  const std::size_t before = stop - start < 3 ? 0 : numeral_syllable_at(stop - 3);
+  if (before == 0) {
     return out;
   }
-  const std::size_t before = numeral_syllable_at(stop - 3);
   const char* tail_at = stop;
   std::uint32_t less = 0;
   if (!is_hundreds_or_higher(before)) {
@@ -112,12 +112,12 @@ inline native_form read_native_form(const char* first, const char* last,
       (numeral_syllable_at(stop) != 0 || three_bytes_at(stop) == native_one_first_bytes)) {
     return out;
   }
-  strict_parser parser = strict.parser;
-  if (parser.finish(strict.state) != numeral_errc::ok) {
+  whole_number sino;
+  if (!strict.parser->value_at_end(strict.state, sino)) {
     return out;
   }
   out.read = true;
-  out.value = add(parser.value(), whole_number{tail.value - less}).value;
+  out.value = add(sino, whole_number{tail.value - less}).value;
   return out;
 }
 
