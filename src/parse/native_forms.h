@@ -18,6 +18,7 @@
 #include "parse/native_reader.h"
 #include "parse/parse_strictly.h"
 #include "parse/tokens.h"
+#include "utf8/byte_loads.h"
 #include "utf8/hangul_syllable_utf8.h"
 
 namespace korean_numeral::detail {
@@ -27,11 +28,22 @@ struct native_form {
   whole_number value;
 };
 
-// The symbol index of the numeral syllable of the three bytes at p, or 0.
-inline std::size_t numeral_syllable_at(const char* p) noexcept {
-  const std::uint32_t v = three_bytes_at(p);
+// The symbol index of the numeral syllable of the bytes `v` (three_bytes),
+// or 0.
+inline std::size_t numeral_syllable_of(std::uint32_t v) noexcept {
   const std::uint32_t entry = numeral_syllables.entry(v);
   return (entry & numeral_syllable_table::bytes_mask) == v ? entry >> 24 : 0;
+}
+
+// The same of the three bytes at p.
+inline std::size_t numeral_syllable_at(const char* p) noexcept {
+  return numeral_syllable_of(three_bytes_at(p));
+}
+
+// The same of the syllable before `stop`, a syllable's start: with the
+// syllable at `stop`, four bytes and more are there to load at once.
+inline std::size_t numeral_syllable_before(const char* stop) noexcept {
+  return numeral_syllable_of(leading_three_bytes(stop - 3));
 }
 
 // Whether the numeral syllable of symbol index `index` is 백 or a higher
@@ -86,7 +98,7 @@ inline native_form read_native_form(const char* first, const char* last,
       return out;
     }
   }
-  const std::size_t before = stop - start < 3 ? 0 : numeral_syllable_at(stop - 3);
+  const std::size_t before = stop - start < 3 ? 0 : numeral_syllable_before(stop);
   if (before == 0) {
     return out;
   }
@@ -94,7 +106,7 @@ inline native_form read_native_form(const char* first, const char* last,
   std::uint32_t less = 0;
   if (!is_hundreds_or_higher(before)) {
     if (symbols.at(before).kind != symbol_kind::digit || symbols.at(before).number != 1 ||
-        stop - start < 6 || !is_hundreds_or_higher(numeral_syllable_at(stop - 6))) {
+        stop - start < 6 || !is_hundreds_or_higher(numeral_syllable_before(stop - 3))) {
       return out;
     }
     tail_at = stop - 3;
