@@ -18,6 +18,7 @@
 #include "parse/native_reader.h"
 #include "parse/parse_strictly.h"
 #include "parse/tokens.h"
+#include "utf8/byte_loads.h"
 #include "utf8/hangul_syllable_utf8.h"
 
 namespace korean_numeral::detail {
@@ -27,11 +28,22 @@ struct native_form {
   whole_number value;
 };
 
-// The symbol index of the numeral syllable of the three bytes at p, or 0.
-inline std::size_t numeral_syllable_at(const char* p) noexcept {
-  const std::uint32_t v = three_bytes_at(p);
+// The symbol index of the numeral syllable of the bytes `v` (three_bytes),
+// or 0.
+inline std::size_t numeral_syllable_of(std::uint32_t v) noexcept {
   const std::uint32_t entry = numeral_syllables.entry(v);
   return (entry & numeral_syllable_table::bytes_mask) == v ? entry >> 24 : 0;
+}
+
+// The same of the three bytes at p.
+inline std::size_t numeral_syllable_at(const char* p) noexcept {
+  return numeral_syllable_of(three_bytes_at(p));
+}
+
+// The same of the syllable before `stop`, a syllable's start: with the
+// syllable at `stop`, four bytes and more are there to load at once.
+inline std::size_t numeral_syllable_before(const char* stop) noexcept {
+  return numeral_syllable_of(leading_three_bytes(stop - 3));
 }
 
 // Whether the numeral syllable of symbol index `index` is 백 or a higher
@@ -44,7 +56,7 @@ inline bool is_hundreds_or_higher(std::size_t index) noexcept {
 
 // A native numeral that stands whole, the blanks after it the rest of the
 // text: not 스무 or 첫, which stand only before a counter or 째.
-inline bool stands_whole(const native_read& n, const char* last) noexcept {
+[[gnu::always_inline]] inline bool stands_whole(const native_read& n, const char* last) noexcept {
   return n.end != nullptr && !n.sumu && n.ones_written != ones_form::cheot &&
          skip_blanks(n.end, last) == last;
 }
@@ -86,15 +98,15 @@ inline native_form read_native_form(const char* first, const char* last,
       return out;
     }
   }
-  if (stop - start < 3 || numeral_syllable_at(stop - 3) == 0) {
+  const std::size_t before = stop - start < 3 ? 0 : numeral_syllable_before(stop);
+  if (before == 0) {
     return out;
   }
-  const std::size_t before = numeral_syllable_at(stop - 3);
   const char* tail_at = stop;
   std::uint32_t less = 0;
   if (!is_hundreds_or_higher(before)) {
     if (symbols.at(before).kind != symbol_kind::digit || symbols.at(before).number != 1 ||
-        stop - start < 6 || !is_hundreds_or_higher(numeral_syllable_at(stop - 6))) {
+        stop - start < 6 || !is_hundreds_or_higher(numeral_syllable_before(stop - 3))) {
       return out;
     }
     tail_at = stop - 3;
@@ -112,12 +124,12 @@ inline native_form read_native_form(const char* first, const char* last,
       (numeral_syllable_at(stop) != 0 || three_bytes_at(stop) == native_one_first_bytes)) {
     return out;
   }
-  strict_parser parser = strict.parser;
-  if (parser.finish(strict.state) != numeral_errc::ok) {
+  whole_number sino;
+  if (!strict.parser->value_at_end(strict.state, sino)) {
     return out;
   }
   out.read = true;
-  out.value = add(parser.value(), whole_number{tail.value - less}).value;
+  out.value = add(sino, whole_number{tail.value - less}).value;
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include "lexicon/compile_time_failure.h"
 #include "lexicon/native_words.h"
 #include "lexicon/numeral_chars.h"
+#include "utf8/byte_loads.h"
 #include "utf8/hangul_syllable_utf8.h"
 #include "utf8/utf8_decoder.h"
 
@@ -235,12 +236,14 @@ class native_word_table {
     if (left < 3) {
       return nullptr;
     }
-    const std::uint32_t v = three_bytes_at(p);
+    const std::uint32_t v = left > 3 ? leading_three_bytes(p) : three_bytes_at(p);
     const indexed_syllable& s = slots_[slot(v)];
     if (s.first != v) {
       return nullptr;
     }
-    const std::uint32_t second = left >= 6 ? three_bytes_at(p + 3) : 0;
+    const std::uint32_t second = left > 6   ? leading_three_bytes(p + 3)
+                                 : left == 6 ? three_bytes_at(p + 3)
+                                             : 0;
     for (std::size_t k = 0; k < s.count; ++k) {
       const indexed_word& w = s.words[k];
       if ((!ones_only || w.kind == word_kind::ones) && (w.second == 0 || w.second == second)) {

@@ -88,8 +88,9 @@ struct strict_reading {
   const char* stop = nullptr;
   // The state before that character: where the character is none of a
   // numeral's, as it was after the one before it (take_character stops at
-  // such a character before the state machine takes it).
-  strict_parser parser;
+  // such a character before the state machine takes it). The parser is
+  // parse_strictly's own, alive while its caller reads on, not a copy.
+  const strict_parser* parser = nullptr;
   group_state state;
 };
 
@@ -110,7 +111,7 @@ inline strict_reading stopped_reading(const char* first, const parse_result& err
   const char* const after = codes.position;
   const bool syllable =
       at_character && after - first >= 3 && is_hangul_syllable_utf8(three_bytes_at(after - 3));
-  return strict_reading{error, syllable ? after - 3 : nullptr, parser, state};
+  return strict_reading{error, syllable ? after - 3 : nullptr, &parser, state};
 }
 
 // What parse_strictly gives where it stops: the error and its position.

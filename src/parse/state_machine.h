@@ -54,6 +54,27 @@ class strict_parser {
     return copy.finish(state) == numeral_errc::ok;
   }
 
+  // finish() and value() on a copy: whether the text could end here, and
+  // its value then. In a group of Hangul, from the group state alone,
+  // without the copy (a Sino part before a native tail, 백 in 백스물셋).
+  [[nodiscard]] bool value_at_end(group_state state, whole_number& value) const noexcept {
+    if (phase_ != phase::hangul) {
+      strict_parser copy = *this;
+      if (copy.finish(state) != numeral_errc::ok) {
+        return false;
+      }
+      value = copy.value();
+      return true;
+    }
+    if ((state.limits >> 16 & 0x7F) == no_large_unit && (state.limits >> 8 & 0x7F) == no_small_unit &&
+        state.pending == 0) {
+      return false;
+    }
+    const std::uint64_t low = state.low + (state.group + state.pending);
+    value = high_ == 0 ? whole_number{low} : multiply_add(high_, scale_, low).value;
+    return true;
+  }
+
   // The value, once finish() has given ok.
   [[nodiscard]] whole_number value() const noexcept {
     return high_ == 0 ? whole_number{low_} : multiply_add(high_, scale_, low_).value;
