@@ -286,6 +286,18 @@ constexpr std::string_view pieces[] = {
     "해",  "영",   "공",   "0",  "7",  "12",       "1,234",  "2천",
     "천2", "하",   "하나", "나", "x",  "\xE3\x80", "\u3001", "구천구백구십구"};
 
+// Calls check on every text of three pieces.
+template <typename Check>
+void for_each_text_of_three_pieces(const Check& check) {
+  for (const std::string_view a : pieces) {
+    for (const std::string_view b : pieces) {
+      for (const std::string_view c : pieces) {
+        check(std::string(a) + std::string(b) + std::string(c));
+      }
+    }
+  }
+}
+
 // One reader, then the other, over the same bytes: the UTF-8 reader with
 // its fast paths, and the general reader of one character at a time, after
 // each of the UTF-8 reader's steps taken until it stands where that one
@@ -449,13 +461,7 @@ TEST(blank_runs, a_second_blank_changes_nothing) {
       }
     }
   };
-  for (const std::string_view a : pieces) {
-    for (const std::string_view b : pieces) {
-      for (const std::string_view c : pieces) {
-        check(std::string(a) + std::string(b) + std::string(c));
-      }
-    }
-  }
+  for_each_text_of_three_pieces(check);
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(states, 10'000);
 }
@@ -483,13 +489,7 @@ TEST(strict_parser, a_character_of_no_numeral_fits_no_state) {
       }
     }
   };
-  for (const std::string_view a : pieces) {
-    for (const std::string_view b : pieces) {
-      for (const std::string_view c : pieces) {
-        check(std::string(a) + std::string(b) + std::string(c));
-      }
-    }
-  }
+  for_each_text_of_three_pieces(check);
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(states, 10'000);
 }
