@@ -95,7 +95,14 @@ class Browser {
   async close() {
     this.process.kill();
     await this.exited;
-    rmSync(this.profile, { recursive: true, force: true });
+    // Chromium's helper processes may still write to the profile for a
+    // moment after the browser exits (ENOTEMPTY): retry, and a profile left
+    // behind is said, not a failure of the page.
+    try {
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    } catch (error) {
+      console.error(`page test: could not remove ${this.profile}: ${error.message}`);
+    }
   }
 }
 
