@@ -494,15 +494,9 @@ export function find(text) {
   while (wasm.kn_find_next() !== 0) {
     const start = words32[result.start];
     const end = words32[result.end];
-    const counter = words32[result.counter];
     const unitLength = words32[result.unitLength];
     numbers.push(Object.freeze({
-      value: readValue(),
-      counter: counter === 0 ? null : counters[counter - 1].word,
-      system: counter === 0 ? null : counters[counter - 1].system,
-      ordinal: ordinals[words32[result.ordinal]],
-      start,
-      end,
+      ...reading(start, end),
       kind: foundKinds[words32[result.found]],
       unit: unitLength === 0 ? null : output(unitLength),
       text: text.slice(start, end),
