@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -463,6 +464,34 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_in_the_tables) {
   for (const case_row& row : table.rows) {
     expect_walks_agree(table.at(row, "input"));
     expect_walks_agree(table.at(row, "expected"));
+  }
+}
+
+// The syllables' classes, each bit of every syllable 가 to 힣 against what
+// it stands for: the sets it is built from, 시 유 마 플 제, and the number
+// words of one syllable read from the table of words.
+TEST(fast_walk, each_syllables_class_holds_the_sets_it_stands_for) {
+  namespace d = korean_numeral::detail;
+  using k = d::syllable_class;
+  for (char32_t c = 0xAC00; c <= 0xD7A3; ++c) {
+    const std::uint8_t bits = d::class_of_syllable(c);
+    bool open = false;
+    bool ends = false;
+    for (std::size_t i = 0; i < d::number_words.size; ++i) {
+      const d::number_word& w = d::number_words.words[i];
+      if (w.text.size() == 3 && d::decode_utf8(w.text.data(), w.text.data() + 3).value == c) {
+        open = open || !w.closes;
+        ends = ends || !w.needs_more;
+      }
+    }
+    const bool own_look = c == U'시' || c == U'유' || c == U'마' || c == U'플' || c == U'제';
+    EXPECT_EQ((bits & k::starts_number) != 0, d::number_starts.has(c)) << std::uint32_t{c};
+    EXPECT_EQ((bits & k::continues_number) != 0, d::number_continuations.has(c)) << std::uint32_t{c};
+    EXPECT_EQ((bits & k::in_number_alphabet) != 0, d::number_alphabet.has(c)) << std::uint32_t{c};
+    EXPECT_EQ((bits & k::starts_ending) != 0, d::ending_starts.has(c)) << std::uint32_t{c};
+    EXPECT_EQ((bits & k::starts_one_number_only) != 0, own_look) << std::uint32_t{c};
+    EXPECT_EQ((bits & k::one_syllable_open) != 0, open) << std::uint32_t{c};
+    EXPECT_EQ((bits & k::one_syllable_ends) != 0, ends) << std::uint32_t{c};
   }
 }
 

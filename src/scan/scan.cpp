@@ -1,6 +1,7 @@
 // Finding numbers in running text, and rewriting them both ways.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -246,7 +247,8 @@ class scanner {
   // may_start_number lets through is tried.
   bool next(const char* from, text_part& out) const noexcept {
     const char* p = from;
-    bool in_word = is_word_character(character_before(first_, p));
+    // character_before gives 0, no word's, at the text's start.
+    bool in_word = p != first_ && is_word_character_quickly(character_before(first_, p));
     while (p < last_) {
       const auto b = static_cast<unsigned char>(*p);
       if (b < 0x80) {
@@ -274,10 +276,7 @@ class scanner {
           resume = look.resume;
         }
         in_word = true;
-        p = resume;
-        while (last_ - p >= 4 && is_hangul_syllable_utf8(leading_three_bytes(p))) {
-          p += 3;
-        }
+        p = skip_syllables(resume);
         continue;
       }
       const decoded_char c = decode_utf8(p, last_);
@@ -288,6 +287,15 @@ class scanner {
       p += c.length;
     }
     return false;
+  }
+
+  // The first byte at or after p that begins no Hangul syllable, from
+  // syllable to syllable.
+  const char* skip_syllables(const char* p) const noexcept {
+    while (last_ - p >= 4 && is_hangul_syllable_utf8(leading_three_bytes(p))) {
+      p += 3;
+    }
+    return p;
   }
 
   // The reference of next: every word start, character by character
@@ -370,10 +378,30 @@ class scanner {
 
   // may_start_number and word_may_hold_number at a word that begins with
   // the Hangul syllable c at p, the word passed over once for both: the
-  // same looks as may_start_number's, in its order.
+  // same looks as may_start_number's, in its order, each set asked by the
+  // syllable's class.
   first_look look_at_word(const char* p, char32_t c) const noexcept {
-    if (!number_starts.has(c)) {
+    const std::uint8_t bits = class_of_syllable(c);
+    if ((bits & syllable_class::starts_number) == 0) {
       return {false, p + 3};
+    }
+    if ((bits & syllable_class::starts_one_number_only) == 0) {
+      // A second syllable outside number_continuations ends the look; one
+      // inside is of number_alphabet too (syllable_classes_nest), so the
+      // alphabet's look goes on after it.
+      if (const char32_t second = syllable_at(p + 3); second != 0) {
+        if ((class_of_syllable(second) & syllable_class::continues_number) == 0) {
+          return {false, p + 3};
+        }
+        return look_at_alphabet(p, p + 6);
+      }
+      // No Hangul syllable: a word's character at or above U+AC00 is in no
+      // set of syllables.
+      const char32_t second = character_at(p + 3, last_);
+      if (is_word_character(second) && second >= 0xAC00) {
+        return {false, p + 3};
+      }
+      return look_at_alphabet(p, p + 3);
     }
     const char32_t second = character_at_fast(p + 3);
     bool one_word = false;
@@ -388,36 +416,29 @@ class scanner {
       case U'플':
         one_word = second == U'러';
         break;
-      case U'제':
+      default:  // 제
         one_word = is_digit_character(second) || number_starts.has(second);
         break;
-      default:
-        if (is_word_character(second) && second >= 0xAC00 && !number_continuations.has(second)) {
-          return {false, p + 3};
-        }
-        return look_at_alphabet(p);
     }
     return {one_word && word_may_hold_number(p), p + 3};
   }
 
-  // may_start_number's look at every syllable of the word at p (the first
-  // in number_starts), then word_may_hold_number's.
-  first_look look_at_alphabet(const char* p) const noexcept {
-    word_span w{p + 3, true};
+  // may_start_number's look at every syllable of the word at p from q on
+  // (those before known to be in number_alphabet), then
+  // word_may_hold_number's.
+  first_look look_at_alphabet(const char* p, const char* q) const noexcept {
+    word_span w{q, true};
     while (w.end < last_) {
       if (const char32_t c = syllable_at(w.end); c != 0) {
-        if (!number_alphabet.has(c)) {
+        if ((class_of_syllable(c) & syllable_class::in_number_alphabet) == 0) {
           return {false, w.end + 3};
         }
         w.end += 3;
         continue;
       }
-      const decoded_char d = decode_utf8(w.end, last_);
-      if (!is_word_character(d.value)) {
+      if (!word_goes_on(w)) {
         break;
       }
-      w.syllables_only = false;
-      w.end += d.length;
     }
     return {!w.syllables_only || may_hold_number(p, w.end, place::first), w.end};
   }
@@ -434,6 +455,29 @@ class scanner {
     bool syllables_only;  // Hangul syllables alone
   };
 
+  // Whether the word w goes on at w.end with a character other than a
+  // Hangul syllable, then passed over: ASCII by its byte
+  // (ascii_word_characters is is_word_character there), the rest by the
+  // general decoder.
+  bool word_goes_on(word_span& w) const noexcept {
+    const auto b = static_cast<unsigned char>(*w.end);
+    if (b < 0x80) {
+      if (!ascii_word_characters[b]) {
+        return false;
+      }
+      w.syllables_only = false;
+      ++w.end;
+      return true;
+    }
+    const decoded_char d = decode_utf8(w.end, last_);
+    if (!is_word_character(d.value)) {
+      return false;
+    }
+    w.syllables_only = false;
+    w.end += d.length;
+    return true;
+  }
+
   // The word that starts at p: to the first character that is no word's.
   word_span word_at(const char* p) const noexcept {
     word_span w{p, true};
@@ -442,12 +486,9 @@ class scanner {
         w.end += 3;
         continue;
       }
-      const decoded_char d = decode_utf8(w.end, last_);
-      if (!is_word_character(d.value)) {
+      if (!word_goes_on(w)) {
         break;
       }
-      w.syllables_only = false;
-      w.end += d.length;
     }
     return w;
   }
@@ -476,11 +517,57 @@ class scanner {
     if (syllables >= 32) {
       return true;
     }
+    const bool first = where == place::first;
+    if (syllables == 1 && where != place::after_this) {
+      // One syllable: its runs are the number words of it alone, whose
+      // bits its class holds; kept_within_word keeps none of one syllable.
+      const std::uint8_t bits = class_of_syllable(code_point_of_three_bytes(three_bytes_at(w)));
+      if (!first && (bits & syllable_class::one_syllable_ends) != 0) {
+        return true;
+      }
+      if ((bits & (syllable_class::one_syllable_open | syllable_class::one_syllable_ends)) == 0) {
+        return false;
+      }
+    } else {
+      switch (runs_in_word(w, end, syllables, where)) {
+        case word_runs::hold_number:
+          return true;
+        case word_runs::hold_none:
+          return false;
+        case word_runs::go_on:
+          break;
+      }
+    }
+    // Only blanks carry a number of Hangul words on to the next word.
+    if (blank_length(end, last_) == 0) {
+      return false;
+    }
+    const char* following = skip_blanks(end, last_);
+    const word_span x = word_at(following);
+    if (x.end == following || !x.syllables_only) {
+      return true;
+    }
+    const bool this_word = first && syllables == 1 && three_bytes_at(w) == syllable_key("이") &&
+                           !after_date_or_time(w);
+    return may_hold_number(following, x.end, this_word ? place::after_this : place::later);
+  }
+
+  enum class word_runs : std::uint8_t {
+    hold_number,  // a number's text ends in the word, or with it
+    hold_none,
+    go_on,  // the runs reach the word's end, where a number may go on
+  };
+
+  // may_hold_number's look within the word [w, end) of `syllables`
+  // syllables.
+  word_runs runs_in_word(const char* w, const char* end, std::size_t syllables,
+                         place where) const noexcept {
     // Bit i: a run ends after i syllables where more words may follow
     // (open), where the number may end (ends).
     std::uint32_t open = 1;
     std::uint32_t ends = 0;
-    for (std::size_t i = 0; i < syllables; ++i) {
+    // Past the last open bit no run begins, and none sets a bit.
+    for (std::size_t i = 0; i < syllables && (open >> i) != 0; ++i) {
       if ((open >> i & 1U) == 0) {
         continue;
       }
@@ -501,31 +588,25 @@ class scanner {
       }
     }
     const bool first = where == place::first;
-    for (std::size_t e = 1; e < syllables; ++e) {
-      if ((ends >> e & 1U) != 0 && (!first || kept_within_word(w, e)) &&
-          word_end_after(w + 3 * e, last_) != nullptr) {
-        return true;
+    // word_end_after at a syllable of the word: the word ends at `end`
+    // (no word's character or the text's end follows), so it is `end`
+    // where the syllable begins an ending and is_word_rest holds, and null
+    // otherwise.
+    for (std::uint32_t inner = ends & ((std::uint32_t{1} << syllables) - 2); inner != 0;
+         inner &= inner - 1) {
+      const auto e = static_cast<std::size_t>(std::countr_zero(inner));
+      const char* at = w + 3 * e;
+      if ((!first || kept_within_word(w, e)) &&
+          (class_of_syllable(code_point_of_three_bytes(three_bytes_at(at))) & syllable_class::starts_ending) != 0 &&
+          is_word_rest(at, end, true, false)) {
+        return word_runs::hold_number;
       }
     }
     const std::uint32_t whole = std::uint32_t{1} << syllables;
     if ((ends & whole) != 0 && (!first || kept_within_word(w, syllables))) {
-      return true;
+      return word_runs::hold_number;
     }
-    if (((open | ends) & whole) == 0) {
-      return false;
-    }
-    // Only blanks carry a number of Hangul words on to the next word.
-    if (blank_length(end, last_) == 0) {
-      return false;
-    }
-    const char* following = skip_blanks(end, last_);
-    const word_span x = word_at(following);
-    if (x.end == following || !x.syllables_only) {
-      return true;
-    }
-    const bool this_word = first && syllables == 1 && three_bytes_at(w) == syllable_key("이") &&
-                           !after_date_or_time(w);
-    return may_hold_number(following, x.end, this_word ? place::after_this : place::later);
+    return ((open | ends) & whole) == 0 ? word_runs::hold_none : word_runs::go_on;
   }
 
   // Whether the syllables at [at, end) begin with `word`'s, whose first

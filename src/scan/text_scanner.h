@@ -676,6 +676,70 @@ constexpr syllable_set make_numeral_ends() noexcept {
 
 inline constexpr syllable_set numeral_ends = make_numeral_ends();
 
+// What the fast walk's first looks ask of a Hangul syllable, a bit each,
+// so that one load answers them all: the sets above, and of the number
+// words those of this syllable alone.
+struct syllable_class {
+  static constexpr std::uint8_t starts_number = 1;            // number_starts
+  static constexpr std::uint8_t continues_number = 2;         // number_continuations
+  static constexpr std::uint8_t in_number_alphabet = 4;       // number_alphabet
+  static constexpr std::uint8_t starts_ending = 8;            // ending_starts
+  static constexpr std::uint8_t starts_one_number_only = 16;  // 시 유 마 플 제: see one_number_only_starts
+  static constexpr std::uint8_t one_syllable_open = 32;  // a number word of it alone that closes no number
+  static constexpr std::uint8_t one_syllable_ends = 64;  // a number word of it alone that may end one
+};
+
+// The syllables may_start_number gives a look of their own to.
+inline constexpr std::u32string_view one_number_only_starts = U"시유마플제";
+
+constexpr std::array<std::uint8_t, hangul_syllable_count> make_syllable_classes() noexcept {
+  using k = syllable_class;
+  std::array<std::uint8_t, hangul_syllable_count> classes{};
+  const auto bit_if = [](bool holds, std::uint8_t bit) { return holds ? bit : std::uint8_t{0}; };
+  for (std::size_t i = 0; i < hangul_syllable_count; ++i) {
+    const auto c = static_cast<char32_t>(0xAC00 + i);
+    classes[i] = static_cast<std::uint8_t>(
+        bit_if(number_starts.has(c), k::starts_number) |
+        bit_if(number_continuations.has(c), k::continues_number) |
+        bit_if(number_alphabet.has(c), k::in_number_alphabet) |
+        bit_if(ending_starts.has(c), k::starts_ending) |
+        bit_if(one_number_only_starts.find(c) != std::u32string_view::npos,
+               k::starts_one_number_only));
+  }
+  for (std::size_t i = 0; i < number_words.size; ++i) {
+    const number_word& w = number_words.words[i];
+    if (w.text.size() == 3) {
+      const char32_t c = decode_utf8(w.text.data(), w.text.data() + 3).value;
+      classes[c - 0xAC00] |= static_cast<std::uint8_t>(bit_if(!w.closes, k::one_syllable_open) |
+                                                       bit_if(!w.needs_more, k::one_syllable_ends));
+    }
+  }
+  return classes;
+}
+
+inline constexpr std::array<std::uint8_t, hangul_syllable_count> syllable_classes =
+    make_syllable_classes();
+
+// The class of the Hangul syllable c.
+constexpr std::uint8_t class_of_syllable(char32_t c) noexcept {
+  return syllable_classes[c - 0xAC00];
+}
+
+// The walk tests a syllable's bits by these nestings: a syllable that
+// starts a number continues one, and one that continues a number is of the
+// alphabet.
+constexpr bool syllable_classes_nest() noexcept {
+  for (const std::uint8_t bits : syllable_classes) {
+    using k = syllable_class;
+    if (((bits & k::starts_number) != 0 && (bits & k::continues_number) == 0) ||
+        ((bits & k::continues_number) != 0 && (bits & k::in_number_alphabet) == 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(syllable_classes_nest());
+
 // find_number by the reference walk: every word start given
 // may_start_number's look and then the full one, none of the fast walk's
 // looks; find_number must find the same, which the tests hold it to.
