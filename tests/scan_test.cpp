@@ -468,8 +468,9 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_in_the_tables) {
 }
 
 // The syllables' classes, each bit of every syllable 가 to 힣 against what
-// it stands for: the sets it is built from, 시 유 마 플 제, and the number
-// words of one syllable read from the table of words.
+// it stands for: the sets it is built from, 시 유 마 플 제, the number words
+// of one syllable read from the table of words, and the syllables of the
+// particles, the copula and its endings.
 TEST(fast_walk, each_syllables_class_holds_the_sets_it_stands_for) {
   namespace d = korean_numeral::detail;
   using k = d::syllable_class;
@@ -484,6 +485,12 @@ TEST(fast_walk, each_syllables_class_holds_the_sets_it_stands_for) {
         ends = ends || !w.needs_more;
       }
     }
+    bool in_endings = false;
+    d::for_each_ending_word([&](std::string_view w) {
+      for (std::size_t i = 0; i + 3 <= w.size(); i += 3) {
+        in_endings = in_endings || d::decode_utf8(w.data() + i, w.data() + i + 3).value == c;
+      }
+    });
     const bool own_look = c == U'시' || c == U'유' || c == U'마' || c == U'플' || c == U'제';
     EXPECT_EQ((bits & k::starts_number) != 0, d::number_starts.has(c)) << std::uint32_t{c};
     EXPECT_EQ((bits & k::continues_number) != 0, d::number_continuations.has(c)) << std::uint32_t{c};
@@ -492,6 +499,7 @@ TEST(fast_walk, each_syllables_class_holds_the_sets_it_stands_for) {
     EXPECT_EQ((bits & k::starts_one_number_only) != 0, own_look) << std::uint32_t{c};
     EXPECT_EQ((bits & k::one_syllable_open) != 0, open) << std::uint32_t{c};
     EXPECT_EQ((bits & k::one_syllable_ends) != 0, ends) << std::uint32_t{c};
+    EXPECT_EQ((bits & k::in_endings) != 0, in_endings) << std::uint32_t{c};
   }
 }
 
@@ -543,6 +551,31 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_in_every_two_number_words) {
           EXPECT_TRUE(same_numbers(fast, reference) && same_numbers(reference, reader))
               << text << ":" << shown(text, fast) << " | reference" << shown(text, reference)
               << " | reader alone" << shown(text, reader);
+        }
+      }
+    }
+  }
+}
+
+// Every word numbers are made of, alone and after a Sino digit, before each
+// particle, head and ending of the copula and before two of them: the
+// words the look within a word ends at particles (사과를, 이십에서, 삼십이었다).
+TEST(fast_walk, finds_what_the_reference_walk_finds_before_every_ending) {
+  const std::vector<std::string> words = number_word_texts();
+  std::vector<std::string> endings;
+  korean_numeral::detail::for_each_ending_word([&endings](std::string_view w) { endings.emplace_back(w); });
+  for (const std::string& a : words) {
+    for (const std::string_view lead : {"", "삼"}) {
+      for (const std::string& e : endings) {
+        for (const std::string_view tail : {"", "이", "다", "요"}) {
+          std::string text(lead);
+          text += a;
+          text += e;
+          text += tail;
+          const auto fast = numbers_from(text, 0, walk::fast);
+          const auto reference = numbers_from(text, 0, walk::reference);
+          EXPECT_TRUE(same_numbers(fast, reference))
+              << text << ":" << shown(text, fast) << " | reference" << shown(text, reference);
         }
       }
     }

@@ -591,13 +591,25 @@ class scanner {
     // word_end_after at a syllable of the word: the word ends at `end`
     // (no word's character or the text's end follows), so it is `end`
     // where the syllable begins an ending and is_word_rest holds, and null
-    // otherwise.
-    for (std::uint32_t inner = ends & ((std::uint32_t{1} << syllables) - 2); inner != 0;
-         inner &= inner - 1) {
-      const auto e = static_cast<std::size_t>(std::countr_zero(inner));
-      const char* at = w + 3 * e;
-      if ((!first || kept_within_word(w, e)) &&
-          (class_of_syllable(code_point_of_three_bytes(three_bytes_at(at))) & syllable_class::starts_ending) != 0 &&
+    // otherwise. is_word_rest holds only where every syllable to `end` is
+    // one of the endings', which `endings_from` marks (bit e: from e on).
+    std::uint32_t inner = ends & ((std::uint32_t{1} << syllables) - 2);
+    // A number that begins the word and ends within it is kept only as
+    // kept_within_word says: of more than two syllables, or of two that
+    // may be one.
+    if (first) {
+      inner &= ~std::uint32_t{2};
+      if ((inner & 4U) != 0 && !kept_within_word(w, 2)) {
+        inner &= ~std::uint32_t{4};
+      }
+    }
+    if (inner != 0) {
+      inner &= endings_from(w, syllables);
+    }
+    for (; inner != 0; inner &= inner - 1) {
+      const char* at = w + 3 * std::countr_zero(inner);
+      if ((class_of_syllable(code_point_of_three_bytes(three_bytes_at(at))) &
+           syllable_class::starts_ending) != 0 &&
           is_word_rest(at, end, true, false)) {
         return word_runs::hold_number;
       }
@@ -622,6 +634,20 @@ class scanner {
       }
     }
     return true;
+  }
+
+  // Bit e for each e from which the syllables of the word of `syllables`
+  // syllables at w are all of the endings' (in_endings).
+  static std::uint32_t endings_from(const char* w, std::size_t syllables) noexcept {
+    std::uint32_t from = 0;
+    for (std::size_t e = syllables; e-- > 0;) {
+      if ((class_of_syllable(code_point_of_three_bytes(three_bytes_at(w + 3 * e))) &
+           syllable_class::in_endings) == 0) {
+        break;
+      }
+      from |= std::uint32_t{1} << e;
+    }
+    return from;
   }
 
   // Whether spoken_at may keep a number of `syllables` syllables at w that

@@ -687,6 +687,7 @@ struct syllable_class {
   static constexpr std::uint8_t starts_one_number_only = 16;  // 시 유 마 플 제: see one_number_only_starts
   static constexpr std::uint8_t one_syllable_open = 32;  // a number word of it alone that closes no number
   static constexpr std::uint8_t one_syllable_ends = 64;  // a number word of it alone that may end one
+  static constexpr std::uint8_t in_endings = 128;  // a syllable of a particle, the copula or its endings
 };
 
 // The syllables may_start_number gives a look of their own to.
@@ -706,6 +707,11 @@ constexpr std::array<std::uint8_t, hangul_syllable_count> make_syllable_classes(
         bit_if(one_number_only_starts.find(c) != std::u32string_view::npos,
                k::starts_one_number_only));
   }
+  for_each_ending_word([&classes](std::string_view w) {
+    for (std::size_t i = 0; i + 3 <= w.size(); i += 3) {
+      classes[decode_utf8(w.data() + i, w.data() + i + 3).value - 0xAC00] |= k::in_endings;
+    }
+  });
   for (std::size_t i = 0; i < number_words.size; ++i) {
     const number_word& w = number_words.words[i];
     if (w.text.size() == 3) {
