@@ -560,8 +560,8 @@ class scanner {
 
   // may_hold_number's look within the word [w, end) of `syllables`
   // syllables.
-  word_runs runs_in_word(const char* w, const char* end, std::size_t syllables,
-                         place where) const noexcept {
+  static word_runs runs_in_word(const char* w, const char* end, std::size_t syllables,
+                                place where) noexcept {
     // Bit i: a run ends after i syllables where more words may follow
     // (open), where the number may end (ends).
     std::uint32_t open = 1;
@@ -607,7 +607,7 @@ class scanner {
       inner &= endings_from(w, syllables);
     }
     for (; inner != 0; inner &= inner - 1) {
-      const char* at = w + 3 * std::countr_zero(inner);
+      const char* at = w + 3 * static_cast<std::ptrdiff_t>(std::countr_zero(inner));
       if ((class_of_syllable(code_point_of_three_bytes(three_bytes_at(at))) &
            syllable_class::starts_ending) != 0 &&
           is_word_rest(at, end, true, false)) {

@@ -734,15 +734,14 @@ constexpr std::uint8_t class_of_syllable(char32_t c) noexcept {
 // The walk tests a syllable's bits by these nestings: a syllable that
 // starts a number continues one, and one that continues a number is of the
 // alphabet.
+constexpr bool classes_nest(std::uint8_t bits) noexcept {
+  using k = syllable_class;
+  return ((bits & k::starts_number) == 0 || (bits & k::continues_number) != 0) &&
+         ((bits & k::continues_number) == 0 || (bits & k::in_number_alphabet) != 0);
+}
+
 constexpr bool syllable_classes_nest() noexcept {
-  for (const std::uint8_t bits : syllable_classes) {
-    using k = syllable_class;
-    if (((bits & k::starts_number) != 0 && (bits & k::continues_number) == 0) ||
-        ((bits & k::continues_number) != 0 && (bits & k::in_number_alphabet) == 0)) {
-      return false;
-    }
-  }
-  return true;
+  return std::all_of(syllable_classes.begin(), syllable_classes.end(), classes_nest);
 }
 static_assert(syllable_classes_nest());
 
