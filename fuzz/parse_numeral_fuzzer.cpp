@@ -7,7 +7,8 @@
 // prefix reader stays within the text, its prefix reads as a whole numeral
 // of the same value, and it reads a text to its end (its blanks aside)
 // exactly where the whole-text parser accepts it; numbers in every form
-// keep within the text and their limits, and agree with the numerals.
+// keep within the text and their limits, are written back both ways, and
+// agree with the numerals.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -110,6 +111,11 @@ void check_number(std::string_view utf8, const parse_result& numeral) {
     FUZZ_CHECK(v.fraction_digits <= korean_numeral::max_fraction_digits);
     FUZZ_CHECK(v.counter <= korean_numeral::counter_count());
     FUZZ_CHECK(v.counter_offset + v.counter_length <= utf8.size());
+    // Every number read has words and digits of its own.
+    char text[korean_numeral::max_number_bytes];
+    FUZZ_CHECK(korean_numeral::format_number(text, text + sizeof text, v).ec == std::errc{});
+    FUZZ_CHECK(korean_numeral::format_number_digits(text, text + sizeof text, v).ec ==
+               std::errc{});
   } else {
     FUZZ_CHECK(whole.position >= 1);
   }

@@ -60,6 +60,15 @@ std::size_t size_of(std::to_chars_result written, const char* out) {
   return static_cast<std::size_t>(written.ptr - out);
 }
 
+// What a formatter wrote at `out`: it refuses only a value that no numeral
+// of the style writes, as the ordinal of 0 (the room always suffices).
+conversion written(std::to_chars_result result, const char* out) {
+  conversion c;
+  c.size = size_of(result, out);
+  c.unwritable = result.ec != std::errc{};
+  return c;
+}
+
 // The value as it is to be written: without its counter and ordinal for
 // -n, and for the counter of --counter where it has neither (with 제 for
 // the counters that stand only after it: 제이 과).
@@ -107,7 +116,7 @@ conversion convert_number(const settings& s, std::string_view item, char* out) {
   whole_number whole;
   const conversion plain = read_number(item, whole);
   if (plain.error == numeral_errc::ok && s.counter == no_counter) {
-    return conversion{size_of(format_numeral(out, out_end, whole, s.style), out)};
+    return written(format_numeral(out, out_end, whole, s.style), out);
   }
   numeral_value value;
   if (plain.error == numeral_errc::ok) {
@@ -119,8 +128,7 @@ conversion convert_number(const settings& s, std::string_view item, char* out) {
     }
     value = read.value;
   }
-  // Every value read is one format_number writes, in max_number_bytes.
-  return conversion{size_of(format_number(out, out_end, as_written(s, value), s.style), out)};
+  return written(format_number(out, out_end, as_written(s, value), s.style), out);
 }
 
 }  // namespace
@@ -226,13 +234,22 @@ conversion convert_item(const settings& s, std::string_view item, char* out) noe
     // format_number_digits writes it, without going through its parts.
     return conversion{size_of(to_chars(out, out_end, v.whole), out)};
   }
-  return conversion{size_of(format_number_digits(out, out_end, as_written(s, v)), out)};
+  return written(format_number_digits(out, out_end, as_written(s, v)), out);
 }
 
 void report_invalid(const settings& s, std::string_view item, const conversion& c,
                     const byte_sink& diagnostics) noexcept {
   message m;
-  m.add(kind_of_item(s)).add_shown_text(item).add("': character ").add_number(c.position).add(": ");
+  m.add(kind_of_item(s)).add_shown_text(item);
+  if (c.unwritable) {
+    // The ordinal style's 0 and below are all that a number read has no
+    // words for; the other is a fault's guard.
+    m.add(s.style == numeral_style::ordinal ? "': ordinals begin at 1"
+                                             : "': it has no written form")
+        .send(diagnostics);
+    return;
+  }
+  m.add("': character ").add_number(c.position).add(": ");
   if (s.mode != direction::strict) {
     add_reason(m, s, number_result{numeral_value{}, c.error, c.position, nullptr});
     m.send(diagnostics);

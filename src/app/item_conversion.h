@@ -44,6 +44,12 @@ struct conversion {
   std::size_t size = 0;  // bytes written, when the item was converted
   numeral_errc error = numeral_errc::ok;
   std::size_t position = 0;  // 1-based character where it is not valid
+  // Read, but no numeral of the chosen style writes it (0 has no ordinal).
+  bool unwritable = false;
+
+  [[nodiscard]] bool converted() const noexcept {
+    return error == numeral_errc::ok && !unwritable;
+  }
 };
 
 // Converts `item` (at most item_limit(s) bytes long) as `s` says, writing the

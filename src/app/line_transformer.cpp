@@ -125,7 +125,7 @@ bool line_transformer::finish_item(const char* first, const char* last) noexcept
     }
     const conversion c =
         convert_item(settings_, std::string_view(first, too_long ? limit_ : size), out);
-    if (c.error == numeral_errc::ok) {
+    if (c.converted()) {
       output_.commit(c.size);
       return true;
     }

@@ -135,6 +135,10 @@ class number_reader {
       return fail(out, signed_number ? numeral_errc::misplaced_sign : numeral_errc::unexpected_character,
                   q);
     }
+    // Ordinals count from the first: 제 takes no 0 and no sign (제0장, -제3장).
+    if (v.ordinal == ordinal_form::je && (core.value == 0 || v.negative)) {
+      return fail(out, numeral_errc::unexpected_character, q - je_word.size());
+    }
     out.native_core = core.system == core_system::native || core.system == core_system::mixed;
     out.ends_in_hana = core.ends_in_hana;
     out.sino_start = core.system == core_system::native ? nullptr : q;
@@ -553,6 +557,10 @@ class number_reader {
         return fail(out, error, suffix);
       }
     }
+    // Ordinals count from the first: 0째 and -3째 are none.
+    if (core.value == 0 || v.negative) {
+      return fail(out, numeral_errc::unexpected_character, suffix);
+    }
     v.ordinal = ordinal_form::jjae;
     out.end = suffix + ordinal_suffix.size();
     return out;
@@ -639,7 +647,11 @@ class number_reader {
       return;
     }
     out.end = c.at + c.length;
-    if (starts_with(out.end, last_, ordinal_suffix) && v.ordinal == ordinal_form::none) {
+    // Only a whole number from 1 on has an ordinal (두 개째, not 0개째 or
+    // 0.5개째), and 번째 is one already (세 번째째 is none).
+    if (starts_with(out.end, last_, ordinal_suffix) && v.ordinal == ordinal_form::none &&
+        v.kind == number_kind::whole && v.whole != 0 && !v.negative &&
+        (e.flags & first_is_cheot) == 0) {
       v.ordinal = ordinal_form::jjae;
       out.end += ordinal_suffix.size();
     }
