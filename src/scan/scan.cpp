@@ -226,6 +226,102 @@ inline constexpr std::string_view below_zero_word = "영하";
 inline constexpr std::string_view minus_words[] = {minus_word, plus_word};
 inline constexpr std::string_view phone_joint = "에";
 
+// What a byte of a text tells to_spoken's walk: whether next() may try a
+// word start there for a written number in a text of ASCII and Hangul
+// (an ASCII digit, '-', '+', '$'), and whether it begins a character that
+// is neither: a lead byte of 0xC0 or more outside 0xEA to 0xED, those of
+// the Hangul syllables (U+AC00 to U+D7A3 are EA B0 80 to ED 9E A3).
+// Fullwidth digits, currency signs and every other character try_at may
+// take are of the second kind.
+enum written_start_byte : std::uint8_t { tried = 1, other_alphabet = 2 };
+
+constexpr std::array<std::uint8_t, 256> make_written_start_bytes() noexcept {
+  std::array<std::uint8_t, 256> bytes{};
+  for (std::size_t b = '0'; b <= '9'; ++b) {
+    bytes[b] = tried;
+  }
+  bytes['-'] = bytes['+'] = bytes['$'] = tried;
+  for (std::size_t b = 0xC0; b < 0x100; ++b) {
+    bytes[b] = b >= 0xEA && b <= 0xED ? 0 : other_alphabet;
+  }
+  return bytes;
+}
+
+inline constexpr std::array<std::uint8_t, 256> written_start_bytes = make_written_start_bytes();
+
+// Eight bytes at once, each lane (a byte of the word) 0x80 where its byte
+// may be of a kind of written_start_byte, 0 where it is not.
+struct written_start_lanes {
+  std::uint64_t tried;  // also ',', which lies between '+' and '-'
+  std::uint64_t other_alphabet;
+};
+
+// For a lane y below 0x80, y + (0x80 - k) has its high bit set exactly
+// where y >= k, and carries into no other lane, as the sum stays below
+// 0x100; a lane's own high bit, cleared in y, tells ASCII from the rest.
+constexpr std::uint64_t lane_ones = 0x0101010101010101;
+constexpr std::uint64_t lane_highs = lane_ones * 0x80;
+
+constexpr std::uint64_t lanes_at_least(std::uint64_t y, std::uint64_t k) noexcept {
+  return y + lane_ones * (0x80 - k);
+}
+
+constexpr written_start_lanes written_start_lanes_of(std::uint64_t word) noexcept {
+  const std::uint64_t y = word & ~lane_highs;
+  // Lead bytes: 0xC0 and above (y >= 0x40), but not 0xEA to 0xED.
+  const std::uint64_t other = word & lanes_at_least(y, 0x40) &
+                              ~(lanes_at_least(y, 0x6A) & ~lanes_at_least(y, 0x6E)) & lane_highs;
+  const std::uint64_t digits = lanes_at_least(y, '0') & ~lanes_at_least(y, '9' + 1);
+  const std::uint64_t signs = lanes_at_least(y, '+') & ~lanes_at_least(y, '-' + 1);
+  const std::uint64_t dollar = lanes_at_least(y, '$') & ~lanes_at_least(y, '$' + 1);
+  return {~word & (digits | signs | dollar) & lane_highs, other};
+}
+
+// Every byte in every lane, among bytes of every kind: the lanes say what
+// written_start_bytes says, and tried also for ','.
+constexpr bool lanes_match_the_table() noexcept {
+  constexpr std::uint64_t fillers[] = {0x00, 0x2C, 0x39, 0x7F, 0x80, 0xBF, 0xEA, 0xFF};
+  for (std::uint64_t b = 0; b < 0x100; ++b) {
+    for (const std::uint64_t filler : fillers) {
+      for (unsigned lane = 0; lane < 8; ++lane) {
+        const unsigned shift = 8 * lane;
+        const std::uint64_t word =
+            (lane_ones * filler & ~(std::uint64_t{0xFF} << shift)) | b << shift;
+        const written_start_lanes lanes = written_start_lanes_of(word);
+        const std::uint8_t kind = written_start_bytes[b];
+        const bool tried_lane = (lanes.tried >> shift & 0xFF) == 0x80;
+        const bool other_lane = (lanes.other_alphabet >> shift & 0xFF) == 0x80;
+        if (tried_lane != ((kind & tried) != 0 || b == ',') ||
+            other_lane != ((kind & other_alphabet) != 0) ||
+            ((lanes.tried | lanes.other_alphabet) >> shift & 0x7F) != 0) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+static_assert(lanes_match_the_table());
+
+// The kinds of written_start_byte that the bytes of [first, last) hold
+// (tried also for a ',').
+unsigned written_starts_in(const char* first, const char* last) noexcept {
+  std::uint64_t tried_lanes = 0;
+  std::uint64_t other_lanes = 0;
+  const char* p = first;
+  for (; last - p >= 8; p += 8) {
+    const written_start_lanes lanes = written_start_lanes_of(little_endian_at<std::uint64_t>(p));
+    tried_lanes |= lanes.tried;
+    other_lanes |= lanes.other_alphabet;
+  }
+  unsigned kinds = (tried_lanes != 0 ? unsigned{tried} : 0U) |
+                   (other_lanes != 0 ? unsigned{other_alphabet} : 0U);
+  for (; p < last; ++p) {
+    kinds |= written_start_bytes[static_cast<unsigned char>(*p)];
+  }
+  return kinds;
+}
+
 class scanner {
  public:
   scanner(const char* first, const char* last) noexcept : first_(first), last_(last) {}
@@ -1182,6 +1278,39 @@ class scanner {
     return true;
   }
 
+ public:
+  // The next number written with digits at or after `from`, in a text
+  // of no byte that written_start_bytes marks other_alphabet: the first that next()
+  // finds and that is not spoken. next() tries a word start at an ASCII
+  // digit, '-', '+' or '$' and at 제 before a digit by written_at; at a
+  // Hangul syllable by spoken_at; at the other characters such a text
+  // holds (of U+A000 to U+DFFF) by nothing. A spoken number's text holds
+  // none of the bytes tried here, as the reader takes a sign only before
+  // a digit, spoken_at refuses the ASCII digits in it and the units'
+  // spoken names are Hangul, and no digit follows it at once; so what
+  // next() finds within one is never tried, and passing the spoken ones
+  // over leaves the written ones where next() finds them.
+  bool next_written(const char* from, text_part& out) const noexcept {
+    for (const char* p = from; p < last_; ++p) {
+      const auto b = static_cast<unsigned char>(*p);
+      if (written_start_bytes[b] != tried) {
+        continue;
+      }
+      const bool digit = b >= '0' && b <= '9';
+      if (!is_word_character(character_before(first_, p))) {
+        if (try_at(p, b, out)) {
+          return true;
+        }
+      } else if (digit && p - from >= 3 && std::memcmp(p - 3, je_word.data(), 3) == 0 &&
+                 !is_word_character(character_before(first_, p - 3)) &&
+                 try_at(p - 3, U'제', out)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
   const char* first_;
   const char* last_;
 };
@@ -1447,15 +1576,34 @@ void write_written(writer& out, const text_part& part) noexcept {
   }
 }
 
+// Which numbers rewrite_text's walk finds.
+enum class numbers_found : std::uint8_t {
+  every,    // next()'s: spoken and written
+  written,  // next_written()'s, where the text allows it: those next() finds written
+};
+
 // Copies the text, each number of the kind `spoken` rewritten by `rewrite`.
 template <typename Rewrite>
 std::to_chars_result rewrite_text(const char* first, const char* last, char* out_first,
-                                  char* out_last, bool spoken, Rewrite rewrite) noexcept {
+                                  char* out_last, bool spoken, Rewrite rewrite,
+                                  numbers_found found = numbers_found::every) noexcept {
   writer out(out_first, out_last);
   const scanner s(first, last);
   const char* copied = first;
+  bool written_only = false;
+  if (found == numbers_found::written) {
+    const unsigned kinds = written_starts_in(first, last);
+    if (kinds == 0) {
+      // No written number: the text as it is.
+      out.put(std::string_view(first, static_cast<std::size_t>(last - first)));
+      return out.full() ? std::to_chars_result{out_last, std::errc::value_too_large}
+                        : std::to_chars_result{out.position(), std::errc{}};
+    }
+    written_only = kinds == tried;
+  }
   text_part part;
-  for (const char* from = first; s.next(from, part); from = part.end) {
+  for (const char* from = first; written_only ? s.next_written(from, part) : s.next(from, part);
+       from = part.end) {
     if (part.spoken != spoken) {
       continue;
     }
@@ -1541,6 +1689,11 @@ bool find_number_by_reader_alone(const char* first, const char* last, std::size_
   return find_number_by(walk::reader_alone, first, last, from, found);
 }
 
+std::to_chars_result to_spoken_by_every_number(const char* first, const char* last,
+                                               char* out_first, char* out_last) noexcept {
+  return rewrite_text(first, last, out_first, out_last, false, write_spoken);
+}
+
 }  // namespace detail
 
 bool find_number(const char* first, const char* last, std::size_t from,
@@ -1555,7 +1708,8 @@ std::to_chars_result to_written(const char* first, const char* last, char* out_f
 
 std::to_chars_result to_spoken(const char* first, const char* last, char* out_first,
                                char* out_last) noexcept {
-  return detail::rewrite_text(first, last, out_first, out_last, false, detail::write_spoken);
+  return detail::rewrite_text(first, last, out_first, out_last, false, detail::write_spoken,
+                              detail::numbers_found::written);
 }
 
 }  // namespace korean_numeral
