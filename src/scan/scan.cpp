@@ -13,6 +13,7 @@
 #include "lexicon/counters.h"
 #include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
+#include "lexicon/syllable_set.h"
 #include "arith/wide_arith.h"
 #include "parse/native_reader.h"
 #include "parse/number_reader.h"
@@ -72,6 +73,19 @@ char32_t character_at_quickly(const char* p, const char* last) noexcept {
   return decode_utf8(p, last).value;
 }
 
+// The character at p (before `last`) as decode_utf8 gives it, a Hangul
+// syllable or ASCII by its bytes alone.
+decoded_char decode_quickly(const char* p, const char* last) noexcept {
+  const auto lead = static_cast<unsigned char>(*p);
+  if (lead < 0x80) {
+    return {lead, 1, false};
+  }
+  if (last - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
+    return {code_point_of_three_bytes(three_bytes_at(p)), 3, false};
+  }
+  return decode_utf8(p, last);
+}
+
 bool is_word_character_quickly(char32_t c) noexcept {
   return c < 0x80 ? ascii_word_characters[c] : (c >= 0xAC00 && c <= 0xD7A3) || is_word_character(c);
 }
@@ -115,6 +129,44 @@ char32_t character_ending_at(const char* q) noexcept {
   return code_point_of_three_bytes(three_bytes_at(q - 3));
 }
 
+// The syllables a form of the copula may begin with: a head's first, and
+// after a head without text (the dropped stem) its endings' first.
+constexpr syllable_set make_copula_starts() noexcept {
+  syllable_set set;
+  for (const copula_head& h : copula_heads) {
+    set.add_syllables(h.text, true);
+    if (h.text.empty()) {
+      for (const std::string_view e : endings_of(h.endings)) {
+        set.add_syllables(e, true);
+      }
+    }
+  }
+  return set;
+}
+
+inline constexpr syllable_set copula_starts = make_copula_starts();
+
+// A head without text is read only with an ending, which gives its start.
+constexpr bool every_empty_head_has_endings() noexcept {
+  return std::none_of(std::begin(copula_heads), std::end(copula_heads), [](const copula_head& h) {
+    return h.text.empty() && h.endings == copula_endings::none;
+  });
+}
+static_assert(every_empty_head_has_endings());
+
+// For each of `particles`, whether particles_before_copula holds it.
+constexpr std::array<bool, std::size(particles)> make_copula_follows() noexcept {
+  std::array<bool, std::size(particles)> follows{};
+  for (std::size_t i = 0; i < std::size(particles); ++i) {
+    follows[i] = std::find(std::begin(particles_before_copula), std::end(particles_before_copula),
+                           particles[i]) != std::end(particles_before_copula);
+  }
+  return follows;
+}
+
+inline constexpr std::array<bool, std::size(particles)> copula_follows_particle =
+    make_copula_follows();
+
 // Whether the syllables [q, end) are the rest of a word after a number:
 // particles, then perhaps the copula and particles after it. The number
 // itself ends at q where number_end holds.
@@ -133,18 +185,18 @@ bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_t
   }
   for (std::size_t k = particles_by_start.first_of[c - 0xAC00];
        k < std::size(particles) && particles_by_start.keys[k] == key; ++k) {
-    const std::string_view particle = particles[particles_by_start.order[k]];
+    const std::size_t index = particles_by_start.order[k];
+    const std::string_view particle = particles[index];
     if (!starts_with(q, end, particle)) {
       continue;
     }
-    const bool copula_follows =
-        std::find(std::begin(particles_before_copula), std::end(particles_before_copula),
-                  particle) != std::end(particles_before_copula);
-    if (is_word_rest(q + particle.size(), end, false, copula_taken || !copula_follows)) {
+    if (is_word_rest(q + particle.size(), end, false,
+                     copula_taken || !copula_follows_particle[index])) {
       return true;
     }
   }
-  if (copula_taken) {
+  // No form of the copula begins at a syllable copula_starts has not.
+  if (copula_taken || !copula_starts.has(c)) {
     return false;
   }
   const char32_t before = character_ending_at(q);
@@ -206,7 +258,7 @@ const char* word_end_after(const char* p, const char* last) noexcept {
 std::size_t syllables_in(const char* first, const char* last) noexcept {
   std::size_t count = 0;
   for (const char* p = first; p < last;) {
-    const decoded_char c = decode_utf8(p, last);
+    const decoded_char c = decode_quickly(p, last);
     count += c.value >= 0xAC00 && c.value <= 0xD7A3 ? 1 : 0;
     p += c.length;
   }
@@ -912,6 +964,11 @@ class scanner {
   // syllables, three digits or more each, at least two groups, starting
   // with a zero as telephone numbers do.
   bool spoken_digits_at(const char* p, text_part& out) const noexcept {
+    // Only a zero begins one: the test that ends the walk below, first.
+    const char32_t lead = character_at(p, last_);
+    if (lead != U'공' && lead != zero_word) {
+      return false;
+    }
     const char* q = p;
     const char* end = p;
     std::size_t groups = 0;
@@ -957,8 +1014,7 @@ class scanner {
       }
       q = following;
     }
-    const char32_t lead = character_at(p, last_);
-    if (end == p || (lead != U'공' && lead != zero_word)) {
+    if (end == p) {
       return false;
     }
     out = text_part{};
@@ -1008,7 +1064,7 @@ class scanner {
     // 만 23세, 만 이십삼 세: 만 is "full" (age), not 10^4, before a number.
     if (starts_with(q, last_, "만") && blank_length(q + 3, last_) != 0) {
       const char* following = skip_blanks(q + 3, last_);
-      if (is_digit_character(character_at(following, last_))) {
+      if (is_digit_character(character_at_quickly(following, last_))) {
         return false;
       }
       const number_result age = read_number_prefix(following, last_, number_reader::mode::number, true);
@@ -1029,12 +1085,12 @@ class scanner {
       const char* at = v.counter != no_counter ? q + v.counter_offset : skip_blanks(end, last_);
       // The spoken names are Hangul: none begins at a character that
       // spoken_unit_starts does not hold.
-      if (spoken_unit_starts.has(character_at(at, last_))) {
+      if (spoken_unit_starts.has(character_at_quickly(at, last_))) {
         for (const unit_entry& u : units) {
           if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature &&
               starts_with(at, last_, u.spoken) &&
               (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
-              (!is_word_character(character_at(at + u.spoken.size(), last_)) ||
+              (!is_word_character(character_at_quickly(at + u.spoken.size(), last_)) ||
                word_end_after(at + u.spoken.size(), last_) != nullptr)) {
             spoken_unit = &u;
           }
@@ -1050,7 +1106,7 @@ class scanner {
         spoken_unit = nullptr;
       }
     }
-    if (is_word_character(character_at(end, last_)) && word_end_after(end, last_) == nullptr) {
+    if (is_word_character(character_at_quickly(end, last_)) && word_end_after(end, last_) == nullptr) {
       // 삼백이십이었다: the reader's last 이 may be the copula's stem, the
       // number the syllables before it.
       if (v.counter != no_counter || spoken_unit != nullptr || end - q <= 3 ||
@@ -1086,7 +1142,7 @@ class scanner {
       --numeral_end;
     }
     const std::size_t syllables = syllables_in(numeral_start, numeral_end);
-    const char32_t lead = character_at(numeral_start, last_);
+    const char32_t lead = character_at_quickly(numeral_start, last_);
     // Large units with nothing before them (경조사, 조사) are words: a
     // numeral writes 일 before 억 and above.
     const symbol first_symbol = symbols.find(lead);
@@ -1106,16 +1162,18 @@ class scanner {
     // 구조사, 이 점 오해: 조, 경 and 해 in a numeral with no counter are
     // words far more often than 10^12 and more.
     if (v.counter == no_counter) {
-      for (const char* b = numeral_start; b < end; b += decode_utf8(b, end).length) {
-        const symbol unit = symbols.find(character_at(b, end));
-        if (unit.kind == symbol_kind::large_unit && unit.number >= 3 && character_at(b, end) > 0x7F) {
+      for (const char* b = numeral_start; b < end;) {
+        const decoded_char c = decode_quickly(b, end);
+        const symbol unit = symbols.find(c.value);
+        if (unit.kind == symbol_kind::large_unit && unit.number >= 3 && c.value > 0x7F) {
           return false;
         }
+        b += c.length;
       }
     }
     // 이분의 일을 (this person's work) more than half of something.
     if (v.kind == number_kind::fraction && starts_with(numeral_start, last_, "이분의") &&
-        is_word_character(character_at(end, last_))) {
+        is_word_character(character_at_quickly(end, last_))) {
       return false;
     }
     if (v.kind == number_kind::decimal) {
