@@ -51,6 +51,20 @@ bool is_digit_character(char32_t c) noexcept {
   return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19);
 }
 
+// Whether a and b hold the same bytes: the sizes first, then the bytes in
+// line, as the words compared are of a few syllables.
+constexpr bool same_bytes(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool is_sino_digit(char32_t c) noexcept {
   return c == zero_word || digit_chars.find(c) != std::u32string_view::npos;
 }
@@ -1318,7 +1332,7 @@ class scanner {
     constexpr std::string_view taken[] = {"년", "개년", "개월", "월", "시간", "초", "층",
                                           "학년", "교시", "박", "명", "마리"};
     return std::any_of(std::begin(taken), std::end(taken),
-                       [word](std::string_view t) { return t == word; });
+                       [word](std::string_view t) { return same_bytes(t, word); });
   }
 
   // The values a counter of time takes: 이천시 is no hour.
@@ -1446,8 +1460,9 @@ bool is_label(const numeral_value& v) noexcept {
                                          "페이지", "급", "과", "편", "항", "조", "번", "동"};
   // std::any_of, not std::ranges: the WebAssembly build's libc++ has no
   // ranges algorithms yet.
+  const std::string_view word = counter_word(v.counter);
   return std::any_of(std::begin(labels), std::end(labels),
-                     [&v](std::string_view label) { return counter_word(v.counter) == label; });
+                     [word](std::string_view label) { return same_bytes(word, label); });
 }
 
 // 12억 3,000만: the myriad groups from the highest, each grouped by three
