@@ -1163,6 +1163,26 @@ class TextTest(Checks):
                 self.assertEqual(run([*args, "-z"], whole.replace(b"\n", b"\0")),
                                  (whole.replace(b"\n", b"\0"), b"", 0))
 
+    def test_lines_rewritten_as_their_arguments_are(self):
+        # Whole lines are rewritten straight into the output; an argument
+        # still goes the way of every item. Lines to the longest item's
+        # size, with LF and with CR LF, the CR no part of the item.
+        rows = read_table("text_cases.tsv")
+        for direction, args, number, digits in (("written", ["--text"], "세 개", "3개"),
+                                                ("spoken", ["--text", "--to"], "3개", "세 개")):
+            items = [row[1] for row in rows if row[0] == direction]
+            for size in (65534, 65535, 65536):
+                items.append(" " * (size - len(number.encode())) + number)
+            with self.subTest(direction):
+                out, err, status = run([*args, "--", *items])
+                self.assertEqual((err, status), (b"", 0))
+                self.assertEqual(run(args, text("".join(f"{i}\n" for i in items))),
+                                 (out, b"", 0))
+                for size in (65534, 65535, 65536):
+                    pad = " " * (size - len(number.encode()))
+                    self.assertEqual(run(args, text(f"{pad}{number}\r\n{number}\r\n")),
+                                     (text(f"{pad}{digits}\r\n{digits}\r\n"), b"", 0), size)
+
     def test_a_text_cut_by_reads(self):
         # The program waits in a read after each piece but the last.
         rows = [

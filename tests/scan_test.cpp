@@ -613,4 +613,70 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_after_dates_times_and_object
   }
 }
 
+// to_spoken by the walk of every number (find_number's), the spoken ones
+// passed over: what to_spoken, which looks for the written ones alone in a
+// text of ASCII and Hangul, must give.
+std::string spoken_by_every_number(std::string_view text) {
+  std::vector<char> out(max_rewritten_bytes(text.size()));
+  const exact_text in(text);
+  const std::to_chars_result r = korean_numeral::detail::to_spoken_by_every_number(
+      in.first(), in.last(), out.data(), out.data() + out.size());
+  EXPECT_EQ(r.ec, std::errc{}) << text;
+  return {out.data(), r.ptr};
+}
+
+TEST(written_walk, gives_what_the_walk_of_every_number_gives_in_the_tables) {
+  for (const std::string& s : read_lines("no_numbers.txt")) {
+    EXPECT_EQ(spoken(s), spoken_by_every_number(s)) << s;
+  }
+  const case_table table = read_case_table("text_cases.tsv");
+  for (const case_row& row : table.rows) {
+    for (const char* column : {"input", "expected"}) {
+      const std::string& text = table.at(row, column);
+      EXPECT_EQ(spoken(text), spoken_by_every_number(text)) << text;
+    }
+  }
+}
+
+// Spoken numbers beside digits, signs and 제, attached or apart (삼-3,
+// 영하 -3도, 제3장, 삼만3천), where a walk that passes the spoken ones over
+// could find a written number inside one; half of the texts with a
+// character of no Hangul or ASCII (₩, １, ·), which the walk leaves to
+// the walk of every number.
+TEST(written_walk, gives_what_the_walk_of_every_number_gives_in_random_texts) {
+  std::vector<std::string> ascii_and_hangul;
+  std::vector<std::string> others;
+  std::vector<std::string> pieces = random_text_pieces();
+  const std::vector<std::string> words = number_word_texts();
+  pieces.insert(pieces.end(), words.begin(), words.end());
+  static constexpr std::string_view marks[] = {
+      "제", "-", "+", "$", "0", "3", "12", "2024", "3,000", "1.5", "1/2", "010-1234-5678",
+      "14:05", "영하", "만", "마이너스", "플러스", "점", "분의", "\u3000", "１", "₩", "·", "℃"};
+  pieces.insert(pieces.end(), std::begin(marks), std::end(marks));
+  for (const std::string& piece : pieces) {
+    const bool plain = std::all_of(piece.begin(), piece.end(), [](char c) {
+      const auto b = static_cast<unsigned char>(c);
+      return b < 0xC0 || (b >= 0xEA && b <= 0xED);
+    });
+    (plain ? ascii_and_hangul : others).push_back(piece);
+  }
+  std::mt19937 random(21);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  std::uniform_int_distribution<int> length(1, 8);
+  std::uniform_int_distribution<int> joint(0, 3);
+  std::uniform_int_distribution<int> other(0, 15);
+  for (int round = 0; round < 40000; ++round) {
+    const bool plain_text = round % 2 == 0;
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+      if (!text.empty() && joint(random) == 0) {
+        text += ' ';
+      }
+      const std::vector<std::string>& from =
+          plain_text || other(random) != 0 ? ascii_and_hangul : others;
+      text += from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    }
+    EXPECT_EQ(spoken(text), spoken_by_every_number(text)) << text;
+  }
+}
+
 }  // namespace

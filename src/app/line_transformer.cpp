@@ -26,6 +26,7 @@ line_transformer::line_transformer(const settings& s, std::size_t header_lines,
       diagnostics_(diagnostics),
       header_lines_(header_lines),
       limit_(item_limit(s)),
+      rewrite_(s.mode == direction::to_numeral ? to_spoken : to_written),
       terminator_(s.terminator) {}
 
 line_transformer::boundary line_transformer::find_boundary(const char* p,
@@ -147,6 +148,26 @@ bool line_transformer::finish_item(const char* first, const char* last) noexcept
   return true;
 }
 
+void line_transformer::put_rewritten_line(const char* first, const char* item_end,
+                                          const char* line_end) noexcept {
+  // What finish_item and the appends after it give for a line of --text
+  // shorter than limit_, whose rewriting never fails: the rewriting, then
+  // the CR and the terminator, in one reserve. Its room, at most 12 bytes
+  // a byte and 64 more (max_rewritten_bytes) and the two, is less than
+  // the rewriting of limit_ bytes, which the output always holds.
+  const std::size_t room = converted_bytes(settings_, distance(first, item_end));
+  char* const out = output_.reserve(room + 2);
+  if (out == nullptr) {
+    return;  // the output has failed; the caller stops
+  }
+  char* end = rewrite_(first, item_end, out, out + room).ptr;
+  if (item_end != line_end) {
+    *end++ = '\r';
+  }
+  *end++ = *line_end;
+  output_.commit(distance(out, end));
+}
+
 bool line_transformer::begin_long_item(const char* first) noexcept {
   if (settings_.mode == direction::lenient) {
     // The walk examines fewer characters than these bytes hold.
@@ -244,13 +265,17 @@ const char* line_transformer::transform(const char* first, const char* last, boo
           while ((end = std::memchr(from, terminator, distance(from, last))) != nullptr) {
             const char* const line_end = static_cast<const char*>(end);
             const char* const item_end = before_cr(p, line_end);
-            if (!finish_item(p, item_end)) {
-              return p;
+            if (settings_.text && distance(p, item_end) < limit_) {
+              put_rewritten_line(p, item_end, line_end);
+            } else {
+              if (!finish_item(p, item_end)) {
+                return p;
+              }
+              if (item_end != line_end) {
+                output_.append('\r');
+              }
+              output_.append(terminator);
             }
-            if (item_end != line_end) {
-              output_.append('\r');
-            }
-            output_.append(terminator);
             p = line_end + 1;
             if (p == last) {
               phase_ = phase::record_start;

@@ -5,11 +5,13 @@
 // unchanged before the first record.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "byte_source.h"
+#include "korean_numeral.h"
 #include "output_buffer.h"
 #include "settings.h"
 
@@ -64,6 +66,9 @@ class line_transformer {
   void begin_field() noexcept;
   // Converts or passes the complete item [first, last). False on abort.
   bool finish_item(const char* first, const char* last) noexcept;
+  // The line [first, line_end] of --text, its item [first, item_end)
+  // shorter than limit_, rewritten and ended as finish_item would.
+  void put_rewritten_line(const char* first, const char* item_end, const char* line_end) noexcept;
   // Deals with an item known to be longer than limit_, of which
   // [first, first + limit_] is at hand. False on abort.
   bool begin_long_item(const char* first) noexcept;
@@ -74,6 +79,8 @@ class line_transformer {
   const byte_sink& diagnostics_;
   std::size_t header_lines_;
   std::size_t limit_;  // the longest item converted: item_limit(settings_)
+  // The rewriting of --text's direction.
+  std::to_chars_result (*rewrite_)(const char*, const char*, char*, char*) noexcept;
   char terminator_;  // what ends a record here
   std::uint64_t records_ = 0;
   std::size_t field_ = 0;       // the current field's number

@@ -21,6 +21,7 @@
 #include "parse/native_reader.h"
 #include "parse/parse_strictly.h"
 #include "parse/tokens.h"
+#include "utf8/hangul_syllable_utf8.h"
 #include "utf8/text_readers.h"
 #include "utf8/utf8_decoder.h"
 
@@ -214,12 +215,19 @@ class number_reader {
   [[nodiscard]] core_read read_sino_until(const char* p, const char* end) const noexcept {
     core_read c;
     if (myriad_spacing_) {
-      for (const char* b = p; b < end; b += decode_utf8(b, end).length) {
+      for (const char* b = p; b < end;) {
+        // A Hangul syllable is no blank, and its UTF-8 form the three bytes
+        // is_hangul_syllable_utf8 holds for: passed over without decoding.
+        if (end - b >= 3 && is_hangul_syllable_utf8(three_bytes_at(b))) {
+          b += 3;
+          continue;
+        }
         if (blank_length(b, end) != 0 && b != p &&
             symbols.find(character_before(p, b)).kind != symbol_kind::large_unit) {
           end = b;
           break;
         }
+        b += decode_utf8(b, end).length;
       }
     }
     const prefix_result s = read_prefix(p, end);
@@ -229,10 +237,13 @@ class number_reader {
     c.end = s.ptr;
     c.value = s.value;
     c.system = core_system::digits;
+    // Sino from the first character of U+AC00 or above on: the rest are
+    // not looked at.
     for (const char* b = p; b < s.ptr;) {
       const decoded_char d = decode_utf8(b, s.ptr);
       if (d.value >= symbol_table::hangul_first) {
         c.system = core_system::sino;
+        break;
       }
       b += d.length;
     }

@@ -14,6 +14,7 @@
 #include "lexicon/counters.h"
 #include "lexicon/number_words.h"
 #include "lexicon/numeral_chars.h"
+#include "lexicon/syllable_set.h"
 #include "arith/wide_arith.h"
 #include "parse/native_reader.h"
 #include "parse/number_reader.h"
@@ -51,6 +52,20 @@ bool is_digit_character(char32_t c) noexcept {
   return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19);
 }
 
+// Whether a and b hold the same bytes: the sizes first, then the bytes in
+// line, as the words compared are of a few syllables.
+constexpr bool same_bytes(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool is_sino_digit(char32_t c) noexcept {
   return c == zero_word || digit_chars.find(c) != std::u32string_view::npos;
 }
@@ -71,6 +86,19 @@ char32_t character_at_quickly(const char* p, const char* last) noexcept {
     return code_point_of_three_bytes(three_bytes_at(p));
   }
   return decode_utf8(p, last).value;
+}
+
+// The character at p (before `last`) as decode_utf8 gives it, a Hangul
+// syllable or ASCII by its bytes alone.
+decoded_char decode_quickly(const char* p, const char* last) noexcept {
+  const auto lead = static_cast<unsigned char>(*p);
+  if (lead < 0x80) {
+    return {lead, 1, false};
+  }
+  if (last - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
+    return {code_point_of_three_bytes(three_bytes_at(p)), 3, false};
+  }
+  return decode_utf8(p, last);
 }
 
 bool is_word_character_quickly(char32_t c) noexcept {
@@ -116,6 +144,44 @@ char32_t character_ending_at(const char* q) noexcept {
   return code_point_of_three_bytes(three_bytes_at(q - 3));
 }
 
+// The syllables a form of the copula may begin with: a head's first, and
+// after a head without text (the dropped stem) its endings' first.
+constexpr syllable_set make_copula_starts() noexcept {
+  syllable_set set;
+  for (const copula_head& h : copula_heads) {
+    set.add_syllables(h.text, true);
+    if (h.text.empty()) {
+      for (const std::string_view e : endings_of(h.endings)) {
+        set.add_syllables(e, true);
+      }
+    }
+  }
+  return set;
+}
+
+inline constexpr syllable_set copula_starts = make_copula_starts();
+
+// A head without text is read only with an ending, which gives its start.
+constexpr bool every_empty_head_has_endings() noexcept {
+  return std::none_of(std::begin(copula_heads), std::end(copula_heads), [](const copula_head& h) {
+    return h.text.empty() && h.endings == copula_endings::none;
+  });
+}
+static_assert(every_empty_head_has_endings());
+
+// For each of `particles`, whether particles_before_copula holds it.
+constexpr std::array<bool, std::size(particles)> make_copula_follows() noexcept {
+  std::array<bool, std::size(particles)> follows{};
+  for (std::size_t i = 0; i < std::size(particles); ++i) {
+    follows[i] = std::find(std::begin(particles_before_copula), std::end(particles_before_copula),
+                           particles[i]) != std::end(particles_before_copula);
+  }
+  return follows;
+}
+
+inline constexpr std::array<bool, std::size(particles)> copula_follows_particle =
+    make_copula_follows();
+
 // Whether the syllables [q, end) are the rest of a word after a number:
 // particles, then perhaps the copula and particles after it. The number
 // itself ends at q where number_end holds.
@@ -134,18 +200,18 @@ bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_t
   }
   for (std::size_t k = particles_by_start.first_of[c - 0xAC00];
        k < std::size(particles) && particles_by_start.keys[k] == key; ++k) {
-    const std::string_view particle = particles[particles_by_start.order[k]];
+    const std::size_t index = particles_by_start.order[k];
+    const std::string_view particle = particles[index];
     if (!starts_with(q, end, particle)) {
       continue;
     }
-    const bool copula_follows =
-        std::find(std::begin(particles_before_copula), std::end(particles_before_copula),
-                  particle) != std::end(particles_before_copula);
-    if (is_word_rest(q + particle.size(), end, false, copula_taken || !copula_follows)) {
+    if (is_word_rest(q + particle.size(), end, false,
+                     copula_taken || !copula_follows_particle[index])) {
       return true;
     }
   }
-  if (copula_taken) {
+  // No form of the copula begins at a syllable copula_starts has not.
+  if (copula_taken || !copula_starts.has(c)) {
     return false;
   }
   const char32_t before = character_ending_at(q);
@@ -207,7 +273,7 @@ const char* word_end_after(const char* p, const char* last) noexcept {
 std::size_t syllables_in(const char* first, const char* last) noexcept {
   std::size_t count = 0;
   for (const char* p = first; p < last;) {
-    const decoded_char c = decode_utf8(p, last);
+    const decoded_char c = decode_quickly(p, last);
     count += c.value >= 0xAC00 && c.value <= 0xD7A3 ? 1 : 0;
     p += c.length;
   }
@@ -226,6 +292,102 @@ bool has_ascii_digit(const char* first, const char* last) noexcept {
 inline constexpr std::string_view below_zero_word = "영하";
 inline constexpr std::string_view minus_words[] = {minus_word, plus_word};
 inline constexpr std::string_view phone_joint = "에";
+
+// What a byte of a text tells to_spoken's walk: whether next() may try a
+// word start there for a written number in a text of ASCII and Hangul
+// (an ASCII digit, '-', '+', '$'), and whether it begins a character that
+// is neither: a lead byte of 0xC0 or more outside 0xEA to 0xED, those of
+// the Hangul syllables (U+AC00 to U+D7A3 are EA B0 80 to ED 9E A3).
+// Fullwidth digits, currency signs and every other character try_at may
+// take are of the second kind.
+enum written_start_byte : std::uint8_t { tried = 1, other_alphabet = 2 };
+
+constexpr std::array<std::uint8_t, 256> make_written_start_bytes() noexcept {
+  std::array<std::uint8_t, 256> bytes{};
+  for (std::size_t b = '0'; b <= '9'; ++b) {
+    bytes[b] = tried;
+  }
+  bytes['-'] = bytes['+'] = bytes['$'] = tried;
+  for (std::size_t b = 0xC0; b < 0x100; ++b) {
+    bytes[b] = b >= 0xEA && b <= 0xED ? 0 : other_alphabet;
+  }
+  return bytes;
+}
+
+inline constexpr std::array<std::uint8_t, 256> written_start_bytes = make_written_start_bytes();
+
+// Eight bytes at once, each lane (a byte of the word) 0x80 where its byte
+// may be of a kind of written_start_byte, 0 where it is not.
+struct written_start_lanes {
+  std::uint64_t tried;  // also ',', which lies between '+' and '-'
+  std::uint64_t other_alphabet;
+};
+
+// For a lane y below 0x80, y + (0x80 - k) has its high bit set exactly
+// where y >= k, and carries into no other lane, as the sum stays below
+// 0x100; a lane's own high bit, cleared in y, tells ASCII from the rest.
+constexpr std::uint64_t lane_ones = 0x0101010101010101;
+constexpr std::uint64_t lane_highs = lane_ones * 0x80;
+
+constexpr std::uint64_t lanes_at_least(std::uint64_t y, std::uint64_t k) noexcept {
+  return y + lane_ones * (0x80 - k);
+}
+
+constexpr written_start_lanes written_start_lanes_of(std::uint64_t word) noexcept {
+  const std::uint64_t y = word & ~lane_highs;
+  // Lead bytes: 0xC0 and above (y >= 0x40), but not 0xEA to 0xED.
+  const std::uint64_t other = word & lanes_at_least(y, 0x40) &
+                              ~(lanes_at_least(y, 0x6A) & ~lanes_at_least(y, 0x6E)) & lane_highs;
+  const std::uint64_t digits = lanes_at_least(y, '0') & ~lanes_at_least(y, '9' + 1);
+  const std::uint64_t signs = lanes_at_least(y, '+') & ~lanes_at_least(y, '-' + 1);
+  const std::uint64_t dollar = lanes_at_least(y, '$') & ~lanes_at_least(y, '$' + 1);
+  return {~word & (digits | signs | dollar) & lane_highs, other};
+}
+
+// Every byte in every lane, among bytes of every kind: the lanes say what
+// written_start_bytes says, and tried also for ','.
+constexpr bool lanes_match_the_table() noexcept {
+  constexpr std::uint64_t fillers[] = {0x00, 0x2C, 0x39, 0x7F, 0x80, 0xBF, 0xEA, 0xFF};
+  for (std::uint64_t b = 0; b < 0x100; ++b) {
+    for (const std::uint64_t filler : fillers) {
+      for (unsigned lane = 0; lane < 8; ++lane) {
+        const unsigned shift = 8 * lane;
+        const std::uint64_t word =
+            (lane_ones * filler & ~(std::uint64_t{0xFF} << shift)) | b << shift;
+        const written_start_lanes lanes = written_start_lanes_of(word);
+        const std::uint8_t kind = written_start_bytes[b];
+        const bool tried_lane = (lanes.tried >> shift & 0xFF) == 0x80;
+        const bool other_lane = (lanes.other_alphabet >> shift & 0xFF) == 0x80;
+        if (tried_lane != ((kind & tried) != 0 || b == ',') ||
+            other_lane != ((kind & other_alphabet) != 0) ||
+            ((lanes.tried | lanes.other_alphabet) >> shift & 0x7F) != 0) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+static_assert(lanes_match_the_table());
+
+// The kinds of written_start_byte that the bytes of [first, last) hold
+// (tried also for a ',').
+unsigned written_starts_in(const char* first, const char* last) noexcept {
+  std::uint64_t tried_lanes = 0;
+  std::uint64_t other_lanes = 0;
+  const char* p = first;
+  for (; last - p >= 8; p += 8) {
+    const written_start_lanes lanes = written_start_lanes_of(little_endian_at<std::uint64_t>(p));
+    tried_lanes |= lanes.tried;
+    other_lanes |= lanes.other_alphabet;
+  }
+  unsigned kinds = (tried_lanes != 0 ? unsigned{tried} : 0U) |
+                   (other_lanes != 0 ? unsigned{other_alphabet} : 0U);
+  for (; p < last; ++p) {
+    kinds |= written_start_bytes[static_cast<unsigned char>(*p)];
+  }
+  return kinds;
+}
 
 class scanner {
  public:
@@ -923,6 +1085,11 @@ class scanner {
   // syllables, three digits or more each, at least two groups, starting
   // with a zero as telephone numbers do.
   bool spoken_digits_at(const char* p, text_part& out) const noexcept {
+    // Only a zero begins one: the test that ends the walk below, first.
+    const char32_t lead = character_at(p, last_);
+    if (lead != U'공' && lead != zero_word) {
+      return false;
+    }
     const char* q = p;
     const char* end = p;
     std::size_t groups = 0;
@@ -968,8 +1135,7 @@ class scanner {
       }
       q = following;
     }
-    const char32_t lead = character_at(p, last_);
-    if (end == p || (lead != U'공' && lead != zero_word)) {
+    if (end == p) {
       return false;
     }
     out = text_part{};
@@ -1019,7 +1185,7 @@ class scanner {
     // 만 23세, 만 이십삼 세: 만 is "full" (age), not 10^4, before a number.
     if (starts_with(q, last_, "만") && blank_length(q + 3, last_) != 0) {
       const char* following = skip_blanks(q + 3, last_);
-      if (is_digit_character(character_at(following, last_))) {
+      if (is_digit_character(character_at_quickly(following, last_))) {
         return false;
       }
       const number_result age = read_number_prefix(following, last_, number_reader::mode::number, true);
@@ -1040,12 +1206,12 @@ class scanner {
       const char* at = v.counter != no_counter ? q + v.counter_offset : skip_blanks(end, last_);
       // The spoken names are Hangul: none begins at a character that
       // spoken_unit_starts does not hold.
-      if (spoken_unit_starts.has(character_at(at, last_))) {
+      if (spoken_unit_starts.has(character_at_quickly(at, last_))) {
         for (const unit_entry& u : units) {
           if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature &&
               starts_with(at, last_, u.spoken) &&
               (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
-              (!is_word_character(character_at(at + u.spoken.size(), last_)) ||
+              (!is_word_character(character_at_quickly(at + u.spoken.size(), last_)) ||
                word_end_after(at + u.spoken.size(), last_) != nullptr)) {
             spoken_unit = &u;
           }
@@ -1061,7 +1227,7 @@ class scanner {
         spoken_unit = nullptr;
       }
     }
-    if (is_word_character(character_at(end, last_)) && word_end_after(end, last_) == nullptr) {
+    if (is_word_character(character_at_quickly(end, last_)) && word_end_after(end, last_) == nullptr) {
       // 삼백이십이었다: the reader's last 이 may be the copula's stem, the
       // number the syllables before it.
       if (v.counter != no_counter || spoken_unit != nullptr || end - q <= 3 ||
@@ -1097,7 +1263,7 @@ class scanner {
       --numeral_end;
     }
     const std::size_t syllables = syllables_in(numeral_start, numeral_end);
-    const char32_t lead = character_at(numeral_start, last_);
+    const char32_t lead = character_at_quickly(numeral_start, last_);
     // Large units with nothing before them (경조사, 조사) are words: a
     // numeral writes 일 before 억 and above.
     const symbol first_symbol = symbols.find(lead);
@@ -1117,16 +1283,18 @@ class scanner {
     // 구조사, 이 점 오해: 조, 경 and 해 in a numeral with no counter are
     // words far more often than 10^12 and more.
     if (v.counter == no_counter) {
-      for (const char* b = numeral_start; b < end; b += decode_utf8(b, end).length) {
-        const symbol unit = symbols.find(character_at(b, end));
-        if (unit.kind == symbol_kind::large_unit && unit.number >= 3 && character_at(b, end) > 0x7F) {
+      for (const char* b = numeral_start; b < end;) {
+        const decoded_char c = decode_quickly(b, end);
+        const symbol unit = symbols.find(c.value);
+        if (unit.kind == symbol_kind::large_unit && unit.number >= 3 && c.value > 0x7F) {
           return false;
         }
+        b += c.length;
       }
     }
     // 이분의 일을 (this person's work) more than half of something.
     if (v.kind == number_kind::fraction && starts_with(numeral_start, last_, "이분의") &&
-        is_word_character(character_at(end, last_))) {
+        is_word_character(character_at_quickly(end, last_))) {
       return false;
     }
     if (v.kind == number_kind::decimal) {
@@ -1271,7 +1439,7 @@ class scanner {
     constexpr std::string_view taken[] = {"년", "개년", "개월", "월", "시간", "초", "층",
                                           "학년", "교시", "박", "명", "마리"};
     return std::any_of(std::begin(taken), std::end(taken),
-                       [word](std::string_view t) { return t == word; });
+                       [word](std::string_view t) { return same_bytes(t, word); });
   }
 
   // The values a counter of time takes: 이천시 is no hour.
@@ -1289,6 +1457,39 @@ class scanner {
     return true;
   }
 
+ public:
+  // The next number written with digits at or after `from`, in a text
+  // of no byte that written_start_bytes marks other_alphabet: the first that next()
+  // finds and that is not spoken. next() tries a word start at an ASCII
+  // digit, '-', '+' or '$' and at 제 before a digit by written_at; at a
+  // Hangul syllable by spoken_at; at the other characters such a text
+  // holds (of U+A000 to U+DFFF) by nothing. A spoken number's text holds
+  // none of the bytes tried here, as the reader takes a sign only before
+  // a digit, spoken_at refuses the ASCII digits in it and the units'
+  // spoken names are Hangul, and no digit follows it at once; so what
+  // next() finds within one is never tried, and passing the spoken ones
+  // over leaves the written ones where next() finds them.
+  bool next_written(const char* from, text_part& out) const noexcept {
+    for (const char* p = from; p < last_; ++p) {
+      const auto b = static_cast<unsigned char>(*p);
+      if (written_start_bytes[b] != tried) {
+        continue;
+      }
+      const bool digit = b >= '0' && b <= '9';
+      if (!is_word_character(character_before(first_, p))) {
+        if (try_at(p, b, out)) {
+          return true;
+        }
+      } else if (digit && p - from >= 3 && std::memcmp(p - 3, je_word.data(), 3) == 0 &&
+                 !is_word_character(character_before(first_, p - 3)) &&
+                 try_at(p - 3, U'제', out)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
   const char* first_;
   const char* last_;
 };
@@ -1366,8 +1567,9 @@ bool is_label(const numeral_value& v) noexcept {
                                          "페이지", "급", "과", "편", "항", "조", "번", "동"};
   // std::any_of, not std::ranges: the WebAssembly build's libc++ has no
   // ranges algorithms yet.
+  const std::string_view word = counter_word(v.counter);
   return std::any_of(std::begin(labels), std::end(labels),
-                     [&v](std::string_view label) { return counter_word(v.counter) == label; });
+                     [word](std::string_view label) { return same_bytes(word, label); });
 }
 
 // 12억 3,000만: the myriad groups from the highest, each grouped by three
@@ -1554,15 +1756,34 @@ void write_written(writer& out, const text_part& part) noexcept {
   }
 }
 
+// Which numbers rewrite_text's walk finds.
+enum class numbers_found : std::uint8_t {
+  every,    // next()'s: spoken and written
+  written,  // next_written()'s, where the text allows it: those next() finds written
+};
+
 // Copies the text, each number of the kind `spoken` rewritten by `rewrite`.
 template <typename Rewrite>
 std::to_chars_result rewrite_text(const char* first, const char* last, char* out_first,
-                                  char* out_last, bool spoken, Rewrite rewrite) noexcept {
+                                  char* out_last, bool spoken, Rewrite rewrite,
+                                  numbers_found found = numbers_found::every) noexcept {
   writer out(out_first, out_last);
   const scanner s(first, last);
   const char* copied = first;
+  bool written_only = false;
+  if (found == numbers_found::written) {
+    const unsigned kinds = written_starts_in(first, last);
+    if (kinds == 0) {
+      // No written number: the text as it is.
+      out.put(std::string_view(first, static_cast<std::size_t>(last - first)));
+      return out.full() ? std::to_chars_result{out_last, std::errc::value_too_large}
+                        : std::to_chars_result{out.position(), std::errc{}};
+    }
+    written_only = kinds == tried;
+  }
   text_part part;
-  for (const char* from = first; s.next(from, part); from = part.end) {
+  for (const char* from = first; written_only ? s.next_written(from, part) : s.next(from, part);
+       from = part.end) {
     if (part.spoken != spoken) {
       continue;
     }
@@ -1648,6 +1869,11 @@ bool find_number_by_reader_alone(const char* first, const char* last, std::size_
   return find_number_by(walk::reader_alone, first, last, from, found);
 }
 
+std::to_chars_result to_spoken_by_every_number(const char* first, const char* last,
+                                               char* out_first, char* out_last) noexcept {
+  return rewrite_text(first, last, out_first, out_last, false, write_spoken);
+}
+
 }  // namespace detail
 
 bool find_number(const char* first, const char* last, std::size_t from,
@@ -1662,7 +1888,8 @@ std::to_chars_result to_written(const char* first, const char* last, char* out_f
 
 std::to_chars_result to_spoken(const char* first, const char* last, char* out_first,
                                char* out_last) noexcept {
-  return detail::rewrite_text(first, last, out_first, out_last, false, detail::write_spoken);
+  return detail::rewrite_text(first, last, out_first, out_last, false, detail::write_spoken,
+                              detail::numbers_found::written);
 }
 
 }  // namespace korean_numeral

@@ -756,4 +756,9 @@ bool find_number_at_every_start(const char* first, const char* last, std::size_t
 bool find_number_by_reader_alone(const char* first, const char* last, std::size_t from,
                                  found_number& found) noexcept;
 
+// to_spoken by find_number's walk of every number, the spoken ones passed
+// over: what to_spoken, which looks for written ones alone, must give.
+std::to_chars_result to_spoken_by_every_number(const char* first, const char* last,
+                                               char* out_first, char* out_last) noexcept;
+
 }  // namespace korean_numeral::detail
