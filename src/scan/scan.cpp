@@ -953,6 +953,43 @@ class scanner {
     return is_word_character(character_before(first_, q));
   }
 
+  // The marks that join digits into a longer string (an address, a
+  // telephone or register number, a version, a date, a ratio, a range).
+  static constexpr bool is_joining_mark(char32_t c) noexcept {
+    return c == U'.' || c == U',' || c == U':' || c == U'-' || c == U'/' || c == U'~' ||
+           c == U'\u2013' || c == U'\u223C' || c == U'\u301C' || c == U'\uFF5E';
+  }
+
+  // The characters a sign may follow: none (the text's start), a blank, an
+  // opening bracket or quote, or =.
+  static constexpr bool may_precede_sign(char32_t c) noexcept {
+    return c == 0 || c == U' ' || c == U'\t' || c == U'\u3000' || c == U'(' || c == U'[' ||
+           c == U'{' || c == U'"' || c == U'\'' || c == U'\u201C' || c == U'\u2018' ||
+           c == U'\u300C' || c == U'\u300E' || c == U'<' || c == U'=';
+  }
+
+  // Whether a digit follows the mark at p (1588-1234: at the -).
+  bool joined_by_mark_after(const char* p) const noexcept {
+    const decoded_char mark = decode_utf8(p, last_);
+    return p < last_ && is_joining_mark(mark.value) &&
+           is_digit_character(character_at(p + mark.length, last_));
+  }
+
+  // Whether a mark comes before p joined to what is before it (1588-1234
+  // and 10%-20%: at the 1 of 1234 and the 2 of 20%), not after a blank or
+  // an opening mark (1, 2 or (-5)).
+  bool joined_by_mark_before(const char* p) const noexcept {
+    const char32_t mark = character_before(first_, p);
+    if (!is_joining_mark(mark)) {
+      return false;
+    }
+    const char* before_mark = p - 1;
+    while (before_mark > first_ && (static_cast<unsigned char>(*before_mark) & 0xC0) == 0x80) {
+      --before_mark;
+    }
+    return !may_precede_sign(character_before(first_, before_mark));
+  }
+
   bool written_at(const char* p, text_part& out) const noexcept {
     if (joined_to_a_word(p)) {
       return false;
@@ -974,7 +1011,18 @@ class scanner {
         }
       }
     }
-    const number_result r = parse_number_prefix(q, last_);
+    number_result r = parse_number_prefix(q, last_);
+    if (!r) {
+      // 1, 2, 3 and 1,000, 2,000: a comma with no digit after it is a
+      // list's, and ends the number before it.
+      const char* run = q + (q < last_ && (*q == '-' || *q == '+'));
+      while (run < last_ && ((*run >= '0' && *run <= '9') || *run == ',')) {
+        ++run;
+      }
+      if (run - q >= 2 && run[-1] == ',') {
+        r = parse_number_prefix(q, run - 1);
+      }
+    }
     if (!r || !has_ascii_digit_or_fullwidth(q, r.ptr)) {
       return false;
     }
@@ -1005,6 +1053,16 @@ class scanner {
     if (is_word_character(character_at(part.end, last_)) &&
         word_end_after(part.end, last_) == nullptr) {
       return false;  // 3D, 5G, 2층짜리집: digits inside a word
+    }
+    // 10%-20%, 3)-5: a sign after a closing character is a dash.
+    if ((*q == '-' || *q == '+') && !may_precede_sign(character_before(first_, q))) {
+      return false;
+    }
+    // 192.168.0.1, 1588-1234, 2024-03-15, 3:1, 3/4/5, 3~4개: digits joined to
+    // more digits by a mark are a string the table has no reading for, or
+    // a range; spelling out one part would change what the rest says.
+    if (joined_by_mark_after(part.end) || joined_by_mark_before(p)) {
+      return false;
     }
     // 3·1절, 6·25: named dates, read digit by digit as names; 70°F: a unit
     // the table has not.
@@ -1172,7 +1230,61 @@ class scanner {
     return shorter && shorter.ptr == end - 3;
   }
 
+  // Whether the word before p, across blanks, is a Sino numeral of two
+  // syllables or more that ends in a large unit (삼조 사천억, 천만 이천): the
+  // number at p may be its end, which taken alone would change the value.
+  bool ends_numeral_before(const char* p) const noexcept {
+    const char* w = p;
+    while (w > first_ && (w[-1] == ' ' || w[-1] == '\t')) {
+      --w;
+    }
+    if (w == p) {
+      return false;
+    }
+    std::size_t syllables = 0;
+    bool large_unit_last = false;
+    // Three bytes in a Hangul syllable's UTF-8 form begin a character: its
+    // first byte is no continuation byte.
+    while (w - first_ >= 3 && is_hangul_syllable_utf8(three_bytes_at(w - 3))) {
+      const symbol s = symbols.find(code_point_of_three_bytes(three_bytes_at(w - 3)));
+      if (s.kind == symbol_kind::skipped) {
+        return false;
+      }
+      large_unit_last = syllables == 0 ? s.kind == symbol_kind::large_unit : large_unit_last;
+      ++syllables;
+      w -= 3;
+    }
+    return syllables >= 2 && large_unit_last && !is_word_character(character_before(first_, w));
+  }
+
+  // Whether the word before p, across blanks, is a month (오월, 5월, 시월).
+  bool month_before(const char* p) const noexcept {
+    const char* end = p;
+    while (end > first_ && (end[-1] == ' ' || end[-1] == '\t')) {
+      --end;
+    }
+    if (end == p || character_before(first_, end) != U'월') {
+      return false;
+    }
+    const char* w = end;
+    while (w > first_) {
+      if (w[-1] >= '0' && w[-1] <= '9') {
+        --w;
+      } else if (w - first_ >= 3 && is_hangul_syllable_utf8(three_bytes_at(w - 3))) {
+        w -= 3;
+      } else {
+        break;
+      }
+    }
+    const number_result month = read_number_prefix(w, end, number_reader::mode::number, true);
+    return month && month.ptr == end && counter_word(month.value.counter) == "월";
+  }
+
   bool spoken_at(const char* p, text_part& out) const noexcept {
+    if (symbols.find(character_at_quickly(p, last_)).kind != symbol_kind::skipped &&
+        ends_numeral_before(p)) {
+      return false;
+    }
     if (spoken_digits_at(p, out)) {
       return true;
     }
@@ -1262,6 +1374,31 @@ class scanner {
     while (numeral_end > numeral_start && (numeral_end[-1] == ' ' || numeral_end[-1] == '\t')) {
       --numeral_end;
     }
+    // A numeral that ends in 일 with no counter: after a month it is the
+    // day (오월 이십일 is the 20th; the 21st is 이십일 일); elsewhere, with a
+    // particle or the copula on it (이십일에, 이십일간, 이십일이다), the day
+    // is meant as often as the number, and it is left.
+    if (v.kind == number_kind::whole && v.counter == no_counter && spoken_unit == nullptr &&
+        v.ordinal == ordinal_form::none && !sign_word && !below_zero &&
+        numeral_end - numeral_start >= 6 && character_before(numeral_start, numeral_end) == U'일') {
+      if (!month_before(p)) {
+        if (is_word_character(character_at_quickly(end, last_))) {
+          return false;
+        }
+      } else {
+        const char* day = numeral_end - 3;
+        const number_result number = read_number_prefix(q, day, number_reader::mode::number, true);
+        if (!number || number.ptr != day || number.value.kind != number_kind::whole) {
+          return false;
+        }
+        v = number.value;
+        v.counter = find_counter("일");
+        v.counter_offset = static_cast<std::uint32_t>(day - q);
+        v.counter_length = 3;
+        end = numeral_end;
+        numeral_end = day;
+      }
+    }
     const std::size_t syllables = syllables_in(numeral_start, numeral_end);
     const char32_t lead = character_at_quickly(numeral_start, last_);
     // Large units with nothing before them (경조사, 조사) are words: a
@@ -1344,7 +1481,9 @@ class scanner {
       // 두시 삼십분 is allowed (한글 맞춤법 제43항 다만) for the hours, but
       // not 한시 (a poem, a moment).
       const bool attached_hour = native && word == "시" && lead != U'한';
-      if (attached && !je && word != "월" && !attached_hour) {
+      // 오월 십오일: after a month an attached 일 is the day.
+      const bool attached_day = word == "일" && month_before(p);
+      if (attached && !je && word != "월" && !attached_hour && !attached_day) {
         if (syllables < 2) {
           return false;
         }
