@@ -876,11 +876,13 @@ class scanner {
   // 010-1234-5678 and the like: two to four digits, three or four, four.
   bool telephone_at(const char* p, text_part& out) const noexcept {
     const char* a = digits_end(p);
-    if (a - p < 2 || a - p > 4 || a == last_ || *a != '-') {
+    // The groups joined by -, or by spaces after an area code (010 1234
+    // 5678), whose 0 tells it from a list of numbers.
+    if (a - p < 2 || a - p > 4 || a == last_ || (*a != '-' && (*a != ' ' || *p != '0'))) {
       return false;
     }
     const char* b = digits_end(a + 1);
-    if (b - (a + 1) < 3 || b - (a + 1) > 4 || b == last_ || *b != '-') {
+    if (b - (a + 1) < 3 || b - (a + 1) > 4 || b == last_ || *b != *a) {
       return false;
     }
     const char* c = digits_end(b + 1);
