@@ -1035,18 +1035,19 @@ class scanner {
     part.value.counter_offset += static_cast<std::uint32_t>(q - p);
     part.spoken = false;
     part.unit = currency;
-    // A unit after the digits: 5km, 50%, 25℃.
-    // No symbol written after digits begins with another byte than those
-    // unit_first_bytes.after holds.
-    if (currency == nullptr && r.value.counter == no_counter && r.ptr < last_ &&
-        unit_first_bytes.after[static_cast<unsigned char>(*r.ptr)]) {
+    // A unit after the digits, attached or after a space: 5km, 50%, 25℃,
+    // 6 kg. No symbol written after digits begins with another byte than
+    // those unit_first_bytes.after holds.
+    const char* unit_at = r.ptr + (last_ - r.ptr >= 2 && *r.ptr == ' ');
+    if (currency == nullptr && r.value.counter == no_counter && unit_at < last_ &&
+        unit_first_bytes.after[static_cast<unsigned char>(*unit_at)]) {
       for (const unit_entry& u : units) {
         // cppcheck-suppress useStlAlgorithm ; the first that matches, and the text after it
-        if (!u.before && starts_with(r.ptr, last_, u.symbol)) {
-          const char32_t after = character_at(r.ptr + u.symbol.size(), last_);
+        if (!u.before && starts_with(unit_at, last_, u.symbol)) {
+          const char32_t after = character_at(unit_at + u.symbol.size(), last_);
           if (after >= 0x80 || !is_word_character(after)) {
             part.unit = &u;
-            part.end = r.ptr + u.symbol.size();
+            part.end = unit_at + u.symbol.size();
           }
           break;
         }
