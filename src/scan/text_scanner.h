@@ -49,13 +49,13 @@ constexpr std::array<bool, 128> make_ascii_word_characters() noexcept {
 inline constexpr std::array<bool, 128> ascii_word_characters = make_ascii_word_characters();
 
 // The particles (조사) that attach to a number without a space (세 개를,
-// 2024년에, 3개씩, 십여 명, 9시경), one after another where they combine
+// 2024년에, 3개씩, 십여 명, 9시경, 세 개하고, 세 명이서), one after another where they combine
 // (에서는, 까지만, 부터도). The forms of the copula 이다 are below.
 inline constexpr std::string_view particles[] = {
     "에서", "에게", "한테", "까지", "부터", "으로", "로서", "로써", "이랑", "짜리", "동안", "마다",
-    "처럼", "보다", "만큼", "밖에", "가량", "조차", "마저", "이", "가", "을", "를", "은", "는",
-    "에", "의", "도", "만", "과", "와", "로", "랑", "씩", "쯤", "께", "간", "뿐", "나", "라",
-    "요", "여", "경", "째", "엔"};
+    "처럼", "보다", "만큼", "밖에", "가량", "조차", "마저", "하고", "이서", "이", "가", "을",
+    "를", "은", "는", "에", "의", "도", "만", "과", "와", "로", "랑", "씩", "쯤", "께", "간",
+    "뿐", "나", "라", "요", "여", "경", "째", "엔"};
 
 // The particles the copula may follow (세 개뿐이다, 여기까지였다, 둘째였다);
 // after the others it is no form (세 개나다, 세 개라고 are none).
