@@ -834,7 +834,7 @@ class scanner {
 
  private:
   bool try_at(const char* p, char32_t c, text_part& out) const noexcept {
-    if (is_digit_character(c) || c == U'-' || c == U'+') {
+    if (is_digit_character(c) || c == U'-' || c == U'+' || is_minus_sign(c)) {
       return written_at(p, out);
     }
     if (c == U'$' || (c >= 0x80 && (c < 0xAC00 || c > 0xD7A3))) {
@@ -959,7 +959,13 @@ class scanner {
   // telephone or register number, a version, a date, a ratio, a range).
   static constexpr bool is_joining_mark(char32_t c) noexcept {
     return c == U'.' || c == U',' || c == U':' || c == U'-' || c == U'/' || c == U'~' ||
-           c == U'\u2013' || c == U'\u223C' || c == U'\u301C' || c == U'\uFF5E';
+           c == U'\u2013' || c == U'\u223C' || c == U'\u301C' || c == U'\uFF5E' ||
+           is_minus_sign(c);
+  }
+
+  // U+2212 and U+FF0D: minus signs of three bytes each, read as -.
+  static constexpr bool is_minus_sign(char32_t c) noexcept {
+    return c == U'\u2212' || c == U'\uFF0D';
   }
 
   // The characters a sign may follow: none (the text's start), a blank, an
@@ -1013,20 +1019,32 @@ class scanner {
         }
       }
     }
-    number_result r = parse_number_prefix(q, last_);
+    // −5 and －5: the minus sign of typesetting and its fullwidth form, read
+    // as -.
+    const bool minus_sign = last_ - q >= 4 && is_minus_sign(decode_utf8(q, last_).value) &&
+                            q[3] >= '0' && q[3] <= '9';
+    if (minus_sign && !may_precede_sign(character_before(first_, q))) {
+      return false;
+    }
+    const char* const digits = q + (minus_sign ? 3 : 0);
+    number_result r = parse_number_prefix(digits, last_);
     if (!r) {
       // 1, 2, 3 and 1,000, 2,000: a comma with no digit after it is a
       // list's, and ends the number before it.
-      const char* run = q + (q < last_ && (*q == '-' || *q == '+'));
+      const char* run = digits + (digits < last_ && (*digits == '-' || *digits == '+'));
       while (run < last_ && ((*run >= '0' && *run <= '9') || *run == ',')) {
         ++run;
       }
-      if (run - q >= 2 && run[-1] == ',') {
-        r = parse_number_prefix(q, run - 1);
+      if (run - digits >= 2 && run[-1] == ',') {
+        r = parse_number_prefix(digits, run - 1);
       }
     }
-    if (!r || !has_ascii_digit_or_fullwidth(q, r.ptr)) {
+    if (!r || !has_ascii_digit_or_fullwidth(digits, r.ptr)) {
       return false;
+    }
+    if (minus_sign) {
+      r.value.negative = true;
+      r.value.counter_offset += static_cast<std::uint32_t>(digits - q);
     }
     text_part part;
     part.start = p;
