@@ -30,7 +30,7 @@ struct native_form {
 
 // The symbol index of the numeral syllable of the bytes `v` (three_bytes),
 // or 0.
-inline std::size_t numeral_syllable_of(std::uint32_t v) noexcept {
+constexpr std::size_t numeral_syllable_of(std::uint32_t v) noexcept {
   const std::uint32_t entry = numeral_syllables.entry(v);
   return (entry & numeral_syllable_table::bytes_mask) == v ? entry >> 24 : 0;
 }
@@ -53,6 +53,22 @@ inline bool is_hundreds_or_higher(std::size_t index) noexcept {
   return (index != 0 && meaning.kind == symbol_kind::small_unit && meaning.number >= 2) ||
          meaning.kind == symbol_kind::large_unit;
 }
+
+inline constexpr std::uint32_t sino_one_bytes = numeral_syllable_table::bytes_of(digit_chars[1]);
+
+// Of the native words' first syllables, only 일 (일곱, 일흔) is a numeral
+// syllable: a unit is none, so no native word starts at one.
+constexpr bool only_il_begins_native_words_among_numeral_syllables() noexcept {
+  for (const native_detail::indexed_syllable& s :
+       native_detail::native_words_by_first_syllable.syllables()) {
+    if (s.count != 0 && s.first != sino_one_bytes && numeral_syllable_of(s.first) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+static_assert(only_il_begins_native_words_among_numeral_syllables());
 
 // A native numeral that stands whole, the blanks after it the rest of the
 // text: not 스무 or 첫, which stand only before a counter or 째.
@@ -131,6 +147,103 @@ inline native_form read_native_form(const char* first, const char* last,
   out.read = true;
   out.value = add(sino, whole_number{tail.value - less}).value;
   return out;
+}
+
+// Whether ones written `form` may end a numeral that stands whole: not 한
+// 두 세 네, 서 너 석 넉 nor 첫, which stand before a counter or 째.
+constexpr bool stands_as_ones(ones_form form) noexcept {
+  return form == ones_form::cardinal || form == ones_form::both;
+}
+
+// The native tail at `tail_at` that stands whole, its words from the
+// native reader's hash and nothing else but blanks after it: its value, or
+// 0 where there is none such. `stop` is where the strict reading stopped,
+// which the tail must pass.
+[[gnu::always_inline]] inline std::uint32_t whole_native_tail(const char* tail_at,
+                                                              const char* stop,
+                                                              const char* last) noexcept {
+  const native_detail::native_word_table& words = native_detail::native_words_by_first_syllable;
+  const native_detail::indexed_word* const w = words.find(tail_at, last, false);
+  if (w == nullptr) {
+    return 0;
+  }
+  const char* end = tail_at + w->bytes;
+  std::uint32_t value = w->value;
+  if (w->kind == native_detail::word_kind::ones) {
+    if (!stands_as_ones(w->form)) {
+      return 0;
+    }
+  } else {
+    if (w->kind == native_detail::word_kind::tens_attributive) {
+      return 0;
+    }
+    value *= 10;
+    const char* const at = end == last ? last : skip_blanks(end, last);
+    if (at != last) {
+      const native_detail::indexed_word* const ones = words.find(at, last, true);
+      if (ones == nullptr || !stands_as_ones(ones->form)) {
+        return 0;
+      }
+      value += ones->value;
+      end = at + ones->bytes;
+    }
+  }
+  if (end <= stop || (end != last && skip_blanks(end, last) != last)) {
+    return 0;
+  }
+  return value;
+}
+
+// The commonest of those texts, a Sino numeral with a native tail solid
+// after it (백스물셋, 삼천일흔넷), read straight from what parse_strictly
+// hands to its Stopped (`error`, its codes' position `after`, whether it
+// stopped at a character, the parser and its state there), with no
+// strict_reading built: its value, or false where the text is not such,
+// and read_native_form is to be asked. Where this reads a text,
+// read_native_form reads it the same.
+//
+// read_native_form tries the native numeral alone first only where the
+// strict reading took at most one syllable past the blanks; here the stop
+// follows a unit, or 일 after a unit, and no native word starts at a unit
+// (only_il_begins_native_words_among_numeral_syllables), so that try finds
+// none. The three bytes before
+// `after` are the character the strict reading stopped at where they are
+// a Hangul syllable (stopped_reading), which a tail passing them is.
+[[gnu::always_inline]] inline bool read_sino_with_native_tail(
+    const char* first, const char* last, const parse_result& error, const char* after,
+    bool at_character, const strict_parser& parser, const group_state& state,
+    whole_number& value) noexcept {
+  if (!at_character || error.error != numeral_errc::unexpected_character || after - first < 6) {
+    return false;
+  }
+  const char* const stop = after - 3;
+  const char* tail_at = stop;
+  std::uint32_t less = 0;
+  const std::size_t before = numeral_syllable_before(stop);
+  if (is_hundreds_or_higher(before)) {
+    // The strict parser takes these two after a unit; as read_native_form.
+    const std::uint32_t v = three_bytes_at(stop);
+    if (v == native_one_first_bytes || v == sino_one_bytes) {
+      return false;
+    }
+  } else {
+    if (symbols.at(before).kind != symbol_kind::digit || symbols.at(before).number != 1 ||
+        stop - first < 6 || !is_hundreds_or_higher(numeral_syllable_before(stop - 3))) {
+      return false;
+    }
+    tail_at = stop - 3;
+    less = 1;
+  }
+  const std::uint32_t tail = whole_native_tail(tail_at, stop, last);
+  if (tail == 0) {
+    return false;
+  }
+  whole_number sino;
+  if (!parser.value_at_end(state, sino)) {
+    return false;
+  }
+  value = add(sino, whole_number{tail - less}).value;
+  return true;
 }
 
 }  // namespace korean_numeral::detail

@@ -224,6 +224,11 @@ class native_word_table {
     }
   }
 
+  // Every slot; `count` is 0 in a slot no first syllable has.
+  [[nodiscard]] constexpr const std::array<indexed_syllable, slots>& syllables() const noexcept {
+    return slots_;
+  }
+
   [[nodiscard]] constexpr std::size_t slot(std::uint32_t v) const noexcept {
     return static_cast<std::uint32_t>(v * multiplier_) >> (32 - slot_bits);
   }

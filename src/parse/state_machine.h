@@ -57,7 +57,7 @@ class strict_parser {
   // finish() and value() on a copy: whether the text could end here, and
   // its value then. In a group of Hangul, from the group state alone,
   // without the copy (a Sino part before a native tail, 백 in 백스물셋).
-  [[nodiscard]] bool value_at_end(group_state state, whole_number& value) const noexcept {
+  [[nodiscard, gnu::always_inline]] bool value_at_end(group_state state, whole_number& value) const noexcept {
     if (phase_ != phase::hangul) {
       strict_parser copy = *this;
       if (copy.finish(state) != numeral_errc::ok) {
