@@ -86,8 +86,9 @@ using detail::number_reader;
 }
 
 // What parse_strictly's Stopped makes of a UTF-8 text it stopped in: a
-// Sino numeral with a native tail read in place, from the state in
-// registers; any other text out of line, from a strict_reading.
+// native numeral, alone or as the tail of a Sino one, read in place from
+// the state in registers; any other text out of line, from a
+// strict_reading.
 struct numeral_where_stopped {
   std::string_view text;
 
@@ -97,7 +98,7 @@ struct numeral_where_stopped {
                                                  const detail::strict_parser& parser,
                                                  const detail::group_state& state) const noexcept {
     whole_number value;
-    if (detail::read_sino_with_native_tail(text.data(), text.data() + text.size(), error,
+    if (detail::read_native_from_stop(text.data(), text.data() + text.size(), error,
                                            codes.position, at_character, parser, state, value)) {
       return parse_result{value, numeral_errc::ok, 0};
     }
@@ -116,7 +117,7 @@ struct number_where_stopped {
                                                  bool at_character,
                                                  const detail::strict_parser& parser,
                                                  const detail::group_state& state) const noexcept {
-    if (detail::read_sino_with_native_tail(text.data(), text.data() + text.size(), error,
+    if (detail::read_native_from_stop(text.data(), text.data() + text.size(), error,
                                            codes.position, at_character, parser, state,
                                            result.value.whole)) {
       result.ptr = text.data() + text.size();
