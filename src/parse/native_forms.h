@@ -7,6 +7,7 @@
 // is left to it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -69,15 +70,14 @@ constexpr bool strict_parser_takes(std::uint32_t v) noexcept {
 // (of 하나) and 일 (of 일곱, 일흔): no native word starts at a unit, and
 // where the strict reading stopped as at a character of no numeral, at
 // the first syllable of a native word, that syllable is neither.
+constexpr bool is_ha_il_or_not_taken(const native_detail::indexed_syllable& s) noexcept {
+  return s.count == 0 || s.first == native_one_first_bytes || s.first == sino_one_bytes ||
+         !strict_parser_takes(s.first);
+}
+
 constexpr bool strict_parser_takes_only_ha_and_il_of_native_firsts() noexcept {
-  for (const native_detail::indexed_syllable& s :
-       native_detail::native_words_by_first_syllable.syllables()) {
-    if (s.count != 0 && s.first != native_one_first_bytes && s.first != sino_one_bytes &&
-        strict_parser_takes(s.first)) {
-      return false;
-    }
-  }
-  return true;
+  const auto& slots = native_detail::native_words_by_first_syllable.syllables();
+  return std::all_of(slots.begin(), slots.end(), is_ha_il_or_not_taken);
 }
 
 static_assert(strict_parser_takes_only_ha_and_il_of_native_firsts());
@@ -176,16 +176,16 @@ constexpr bool after_hundreds_or_higher(std::uint32_t limits) noexcept {
 // digit pending are the units 백 and up and blanks; the last byte tells
 // them apart: a unit's is above 0x80, and a blank's at most (a space's and
 // a tab's are ASCII, U+3000's is 0x80).
-constexpr bool units_end_above_blanks() noexcept {
-  for (const std::uint32_t entry : numeral_syllables.entries()) {
-    if (is_hundreds_or_higher(entry >> 24) && (entry & 0xFF) <= 0x80) {
-      return false;
-    }
-  }
-  return (ideographic_space_bytes & 0xFF) <= 0x80;
+constexpr bool is_unit_ending_as_a_blank(std::uint32_t entry) noexcept {
+  return is_hundreds_or_higher(entry >> 24) && (entry & 0xFF) <= 0x80;
 }
 
-static_assert(units_end_above_blanks());
+constexpr bool units_end_above_blanks() noexcept {
+  const auto& entries = numeral_syllables.entries();
+  return std::none_of(entries.begin(), entries.end(), is_unit_ending_as_a_blank);
+}
+
+static_assert(units_end_above_blanks() && (ideographic_space_bytes & 0xFF) == 0x80);
 
 // Whether the group state `limits` is the one at the start, or after
 // blanks there, but for the pending digit.
@@ -213,7 +213,8 @@ template <bool alone>
 [[gnu::always_inline]] inline std::uint32_t whole_native_numeral(const char* at,
                                                                  const char* stop,
                                                                  const char* last) noexcept {
-  const native_detail::native_word_table& words = native_detail::native_words_by_first_syllable;
+  using table = native_detail::native_word_table;
+  const table& words = native_detail::native_words_by_first_syllable;
   const auto ones_stand = [](ones_form form) noexcept {
     return alone ? form != ones_form::cheot
                  : form == ones_form::cardinal || form == ones_form::both;
@@ -225,7 +226,7 @@ template <bool alone>
     return 0;
   }
   const native_detail::indexed_word* const w =
-      native_detail::native_word_table::word(*s, words.second_syllable_at(at, left), false);
+      table::word(*s, table::second_syllable_at(at, left), false);
   if (w == nullptr) {
     return 0;
   }
@@ -250,8 +251,7 @@ template <bool alone>
                                                        : three_bytes_at(ones_at));
       const native_detail::indexed_word* const ones =
           o == nullptr ? nullptr
-                       : native_detail::native_word_table::word(
-                             *o, words.second_syllable_at(ones_at, ones_left), true);
+                       : table::word(*o, table::second_syllable_at(ones_at, ones_left), true);
       if (ones == nullptr || !ones_stand(ones->form)) {
         return 0;
       }
@@ -267,8 +267,9 @@ template <bool alone>
 // character, the parser and its state there) in place, with no
 // strict_reading built: a native numeral alone (스물다섯), and a Sino
 // numeral with a native tail solid after it (백스물셋, 삼천일흔넷). Its
-// value, or false where the text is not such, and read_native_form is to
-// be asked; where this reads a text, read_native_form reads it the same.
+// value, or false where the text is not such (`value` then being no
+// reading's), and read_native_form is to be asked; where this reads a
+// text, read_native_form reads it the same.
 //
 // Where the word starts comes from the state, not the text. At the start
 // (only blanks taken), the word is at the stop; after 백, 천 or a large

@@ -99,7 +99,7 @@ struct numeral_where_stopped {
                                                  const detail::group_state& state) const noexcept {
     whole_number value;
     if (detail::read_native_from_stop(text.data(), text.data() + text.size(), error,
-                                           codes.position, at_character, parser, state, value)) {
+                                      codes.position, at_character, parser, state, value)) {
       return parse_result{value, numeral_errc::ok, 0};
     }
     return read_numeral_in_every_form(
@@ -118,8 +118,8 @@ struct number_where_stopped {
                                                  const detail::strict_parser& parser,
                                                  const detail::group_state& state) const noexcept {
     if (detail::read_native_from_stop(text.data(), text.data() + text.size(), error,
-                                           codes.position, at_character, parser, state,
-                                           result.value.whole)) {
+                                      codes.position, at_character, parser, state,
+                                      result.value.whole)) {
       result.ptr = text.data() + text.size();
       return error;
     }
