@@ -36,10 +36,12 @@ std::string suggestion(const kn::number_result& r) {
   return s.ec == std::errc{} ? std::string(buffer.data(), s.ptr) : std::string("(none)");
 }
 
-// How many texts each entry point read by the native forms' shortcut.
+// How many texts each entry point read by the native forms' shortcut, and
+// how many of those by its fast way from the strict reading's stop.
 struct tally {
   std::size_t texts = 0;
   std::size_t native_forms = 0;
+  std::size_t from_stop = 0;
   std::size_t differ = 0;
 };
 
@@ -53,7 +55,17 @@ void expect_same(const std::string& text, tally& t) {
           const detail::strict_parser& parser, const detail::group_state& state) {
         const detail::strict_reading stopped =
             detail::stopped_reading(first, error, codes, at_character, parser, state);
-        t.native_forms += detail::read_native_form(first, last, stopped).read ? 1 : 0;
+        const detail::native_form native = detail::read_native_form(first, last, stopped);
+        t.native_forms += native.read ? 1 : 0;
+        // Where the fast way reads a text, read_native_form reads it the same.
+        kn::whole_number value;
+        if (detail::read_native_from_stop(first, last, error, codes.position, at_character, parser,
+                                          state, value)) {
+          ++t.from_stop;
+          if ((!native.read || native.value != value) && ++t.differ <= 10) {
+            ADD_FAILURE() << "read from the stop otherwise: \"" << text << "\"";
+          }
+        }
         return error;
       }));
   const kn::parse_result numeral = kn::parse_numeral_utf8(text);
@@ -128,6 +140,7 @@ TEST(native_forms, read_every_value_to_100000_in_every_style_as_the_reader_does)
   }
   EXPECT_EQ(t.differ, 0U);
   EXPECT_GT(t.native_forms, 100000U);
+  EXPECT_GT(t.from_stop, 100000U);
 }
 
 TEST(native_forms, read_the_tables_texts_as_the_reader_does) {
@@ -177,6 +190,32 @@ TEST(native_forms, read_random_texts_as_the_reader_does) {
   EXPECT_EQ(t.differ, 0U);
   EXPECT_GT(t.native_forms, 10000U);
   EXPECT_GT(no_sino_start, 100000U);
+}
+
+// Where the fast way from the stop tells texts apart by the strict state
+// and the bytes before the stop: the units and 십, 일 and the other ones
+// of Sino and Arabic digits (１ is fullwidth), blanks, native words whole
+// and their syllables apart, the forms that stand only before a counter.
+constexpr std::array<std::string_view, 38> stop_pieces = {
+    "백", "천", "만", "억", "조", "경", "해", "십", "이", "일", "영", "1", "１", "2", " ", "\t",
+    "\u3000", "스물", "스무", "열", "셋", "세", "한", "하나", "하", "나", "일곱", "일흔", "곱", "흔",
+    "첫", "서", "석", "넷", "다섯", "예순", "개", "째",
+};
+
+TEST(native_forms, read_from_the_stop_as_read_native_form_does) {
+  std::mt19937 random(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same texts each run
+  std::uniform_int_distribution<std::size_t> length(1, 6);
+  std::uniform_int_distribution<std::size_t> piece(0, stop_pieces.size() - 1);
+  tally t;
+  for (std::size_t n = 0; n < 1000000; ++n) {
+    std::string text;
+    for (std::size_t k = length(random); k > 0; --k) {
+      text += stop_pieces[piece(random)];
+    }
+    expect_same(text, t);
+  }
+  EXPECT_EQ(t.differ, 0U);
+  EXPECT_GT(t.from_stop, 10000U);
 }
 
 }  // namespace

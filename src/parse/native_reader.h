@@ -224,8 +224,35 @@ class native_word_table {
     }
   }
 
+  // Every slot; `count` is 0 in a slot no first syllable has.
+  [[nodiscard]] constexpr const std::array<indexed_syllable, slots>& syllables() const noexcept {
+    return slots_;
+  }
+
   [[nodiscard]] constexpr std::size_t slot(std::uint32_t v) const noexcept {
     return static_cast<std::uint32_t>(v * multiplier_) >> (32 - slot_bits);
+  }
+
+  // The slot of the first syllable of the bytes `v` (three_bytes), or null
+  // where no native word begins with it.
+  [[nodiscard]] constexpr const indexed_syllable* syllable(std::uint32_t v) const noexcept {
+    const indexed_syllable& s = slots_[slot(v)];
+    return s.first == v ? &s : nullptr;
+  }
+
+  // The first word of `s` in its order whose second syllable, if it has
+  // one, has the bytes `second` (0 for none), of the ones alone where
+  // `ones_only`; null for none.
+  [[nodiscard]] static constexpr const indexed_word* word(const indexed_syllable& s,
+                                                          std::uint32_t second,
+                                                          bool ones_only) noexcept {
+    for (std::size_t k = 0; k < s.count; ++k) {
+      const indexed_word& w = s.words[k];
+      if ((!ones_only || w.kind == word_kind::ones) && (w.second == 0 || w.second == second)) {
+        return &w;
+      }
+    }
+    return nullptr;
   }
 
   // The first word at [p, end) in its syllable's order, of the ones alone
@@ -236,21 +263,19 @@ class native_word_table {
     if (left < 3) {
       return nullptr;
     }
-    const std::uint32_t v = left > 3 ? leading_three_bytes(p) : three_bytes_at(p);
-    const indexed_syllable& s = slots_[slot(v)];
-    if (s.first != v) {
+    const indexed_syllable* const s =
+        syllable(left > 3 ? leading_three_bytes(p) : three_bytes_at(p));
+    if (s == nullptr) {
       return nullptr;
     }
-    const std::uint32_t second = left > 6   ? leading_three_bytes(p + 3)
-                                 : left == 6 ? three_bytes_at(p + 3)
-                                             : 0;
-    for (std::size_t k = 0; k < s.count; ++k) {
-      const indexed_word& w = s.words[k];
-      if ((!ones_only || w.kind == word_kind::ones) && (w.second == 0 || w.second == second)) {
-        return &w;
-      }
-    }
-    return nullptr;
+    return word(*s, second_syllable_at(p, left), ones_only);
+  }
+
+  // The bytes of the syllable after the one at p, `left` bytes before the
+  // end: 0 where the text has no three bytes more.
+  [[gnu::always_inline]] static std::uint32_t second_syllable_at(const char* p,
+                                                                 std::ptrdiff_t left) noexcept {
+    return left > 6 ? leading_three_bytes(p + 3) : left == 6 ? three_bytes_at(p + 3) : 0;
   }
 
  private:

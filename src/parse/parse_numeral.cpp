@@ -85,6 +85,51 @@ using detail::number_reader;
   result = detail::read_whole(first, last, number_reader::mode::number, strict.result);
 }
 
+// What parse_strictly's Stopped makes of a UTF-8 text it stopped in: a
+// native numeral, alone or as the tail of a Sino one, read in place from
+// the state in registers; any other text out of line, from a
+// strict_reading.
+struct numeral_where_stopped {
+  std::string_view text;
+
+  [[gnu::always_inline]] parse_result operator()(const parse_result& error,
+                                                 const detail::utf8_codes& codes,
+                                                 bool at_character,
+                                                 const detail::strict_parser& parser,
+                                                 const detail::group_state& state) const noexcept {
+    whole_number value;
+    if (detail::read_native_from_stop(text.data(), text.data() + text.size(), error,
+                                      codes.position, at_character, parser, state, value)) {
+      return parse_result{value, numeral_errc::ok, 0};
+    }
+    return read_numeral_in_every_form(
+        text, detail::stopped_reading(text.data(), error, codes, at_character, parser, state));
+  }
+};
+
+// The same for a number, into the caller's result.
+struct number_where_stopped {
+  std::string_view text;
+  number_result& result;
+
+  [[gnu::always_inline]] parse_result operator()(const parse_result& error,
+                                                 const detail::utf8_codes& codes,
+                                                 bool at_character,
+                                                 const detail::strict_parser& parser,
+                                                 const detail::group_state& state) const noexcept {
+    if (detail::read_native_from_stop(text.data(), text.data() + text.size(), error,
+                                      codes.position, at_character, parser, state,
+                                      result.value.whole)) {
+      result.ptr = text.data() + text.size();
+      return error;
+    }
+    read_number_in_every_form(
+        text, detail::stopped_reading(text.data(), error, codes, at_character, parser, state),
+        result);
+    return error;
+  }
+};
+
 // Wide texts up to this many characters are read in every form, through
 // UTF-8 on the stack; a longer one only as a Sino numeral (which no number
 // in another form is, but for blanks).
@@ -110,13 +155,8 @@ parse_result parse_numeral(std::wstring_view text) noexcept {
 parse_result parse_numeral_utf8(std::string_view text) noexcept {
   // The strict parser alone where it reads the text, as fast as it ever was.
   // Built in the caller's place, and replaced only where it fails.
-  return detail::parse_strictly(
-      detail::utf8_codes{text.data(), text.data() + text.size()},
-      [text](const parse_result& error, const detail::utf8_codes& codes, bool at_character,
-             const detail::strict_parser& parser, const detail::group_state& state) noexcept {
-        return read_numeral_in_every_form(
-            text, detail::stopped_reading(text.data(), error, codes, at_character, parser, state));
-      });
+  return detail::parse_strictly(detail::utf8_codes{text.data(), text.data() + text.size()},
+                                numeral_where_stopped{text});
 }
 
 prefix_result parse_numeral_prefix(const char* first, const char* last) noexcept {
@@ -132,14 +172,7 @@ number_result parse_number_utf8(std::string_view text) noexcept {
   number_result result;
   const parse_result strict = detail::parse_strictly(
       detail::utf8_codes{text.data(), text.data() + text.size()},
-      [text, &result](const parse_result& error, const detail::utf8_codes& codes,
-                      bool at_character, const detail::strict_parser& parser,
-                      const detail::group_state& state) noexcept {
-        read_number_in_every_form(
-            text, detail::stopped_reading(text.data(), error, codes, at_character, parser, state),
-            result);
-        return error;
-      });
+      number_where_stopped{text, result});
   if (strict) {
     result.value.whole = strict.value;
     result.ptr = text.data() + text.size();

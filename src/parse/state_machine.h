@@ -70,9 +70,14 @@ class strict_parser {
         state.pending == 0) {
       return false;
     }
-    const std::uint64_t low = state.low + (state.group + state.pending);
-    value = high_ == 0 ? whole_number{low} : multiply_add(high_, scale_, low).value;
+    value = value_in_group(state);
     return true;
+  }
+
+  // The same where the text could end here in a group of Hangul: its value.
+  [[nodiscard, gnu::always_inline]] whole_number value_in_group(group_state state) const noexcept {
+    const std::uint64_t low = state.low + (state.group + state.pending);
+    return high_ == 0 ? whole_number{low} : multiply_add(high_, scale_, low).value;
   }
 
   // The value, once finish() has given ok.
