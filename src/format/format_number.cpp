@@ -432,19 +432,19 @@ std::to_chars_result format_number(char* first, char* last, const numeral_value&
   // A whole number below 100, with no sign and no ordinal form, before a
   // counter that stands without 제 (세 개, 스무 살, 첫 번째, 삼십 원): two
   // words of tables, the number's by the counter's kind and the counter's
-  // with its space. The kind is 0 for no counter and for a counter of 제
-  // alone.
-  if (value.counter < detail::kinds_of_counters.kind_of_counter.size() &&
+  // with its space. No counter and a counter of 제 alone have no row.
+  if (value.counter < detail::kinds_of_counters.first_small_number.size() &&
       style <= numeral_style::ordinal) {
-    const std::size_t kind = detail::kinds_of_counters.kind_of_counter[value.counter];
-    if (kind != 0 && value.whole.high() == 0 && value.whole.low() < 100 &&
-        value.kind == number_kind::whole && !value.negative &&
-        value.ordinal == ordinal_form::none &&
+    const std::size_t first_small = detail::kinds_of_counters.first_small_number[value.counter];
+    if (first_small != detail::no_small_numbers && value.whole.high() == 0 &&
+        value.whole.low() < detail::small_numbers && value.kind == number_kind::whole &&
+        !value.negative && value.ordinal == ordinal_form::none &&
         (styles_of_small_numbers >> static_cast<unsigned>(style) & 1U) != 0 &&
         static_cast<std::size_t>(last - first) >= room_of_small_numbers) {
       const detail::short_word& words =
-          detail::small_numbers_before_counters[kind - 1][value.whole.low()];
-      const counter_spelling& counter = counter_spellings[value.counter - 1];
+          detail::small_numbers_before_counters[first_small + value.whole.low()];
+      const counter_spelling& counter =
+          counter_spellings[static_cast<std::size_t>(value.counter) - 1];
       // The lengths are read before the writes, which may alias `value`
       // and so would have them read again after.
       const std::size_t words_length = words.length;

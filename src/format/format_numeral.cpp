@@ -346,10 +346,10 @@ constexpr spelling words_before_counter(std::size_t value, detail::counter_kind 
 
 constexpr detail::small_numbers_table make_small_numbers_before_counters() {
   detail::small_numbers_table table{};
-  for (std::size_t kind = 0; kind < table.size(); ++kind) {
-    for (std::size_t value = 0; value < table[kind].size(); ++value) {
+  for (std::size_t kind = 0; kind < detail::counter_kind_count; ++kind) {
+    for (std::size_t value = 0; value < detail::small_numbers; ++value) {
       const spelling words = words_before_counter(value, detail::kinds_of_counters.kinds[kind]);
-      detail::short_word& word = table[kind][value];
+      detail::short_word& word = table[kind * detail::small_numbers + value];
       std::copy(words.bytes.begin(), words.bytes.end(), word.bytes.begin());
       word.length = words.length;
     }

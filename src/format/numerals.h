@@ -79,15 +79,25 @@ constexpr std::size_t count_counter_kinds() noexcept {
 
 inline constexpr std::size_t counter_kind_count = count_counter_kinds();
 
+// The values below 100 that small_numbers_before_counters holds a row of
+// words for.
+inline constexpr std::size_t small_numbers = 100;
+
+// Where a counter's words stand in small_numbers_before_counters: none.
+inline constexpr std::uint16_t no_small_numbers = 0xFFFF;
+
 struct counter_kinds {
   std::array<counter_kind, counter_kind_count> kinds{};
-  // By counter id: 1 + the index of its kind in `kinds`; 0 for no counter
-  // and for the counters that stand only after 제.
-  std::array<std::uint8_t, counters.size() + 1> kind_of_counter{};
+  // By counter id: the index in small_numbers_before_counters of the words
+  // of 0 before it, small_numbers times its kind's index in `kinds`;
+  // no_small_numbers for no counter and for the counters that stand only
+  // after 제.
+  std::array<std::uint16_t, counters.size() + 1> first_small_number{};
 };
 
 constexpr counter_kinds make_counter_kinds() noexcept {
   counter_kinds k{};
+  k.first_small_number.fill(no_small_numbers);
   std::size_t kinds = 0;
   for (std::size_t i = 0; i < counters.size(); ++i) {
     if ((counters[i].flags & after_je_only) != 0) {
@@ -100,18 +110,19 @@ constexpr counter_kinds make_counter_kinds() noexcept {
     if (kind == kinds) {
       k.kinds[kinds++] = kind_of(counters[i]);
     }
-    k.kind_of_counter[id_of_counter(i)] = static_cast<std::uint8_t>(kind + 1);
+    k.first_small_number[id_of_counter(i)] = static_cast<std::uint16_t>(kind * small_numbers);
   }
   return k;
 }
 
 inline constexpr counter_kinds kinds_of_counters = make_counter_kinds();
 
-// The words of each value below 100 before a counter of each kind, by
-// the kind's index in kinds_of_counters.kinds, in every style but mixed
-// (digits) and financial (일십): 세 (개), 스무 (살), 첫 (번째), 서 (돈), 십오
-// (시), 유 (월), 삼십 (원), 영 (개).
-using small_numbers_table = std::array<std::array<short_word, 100>, counter_kind_count>;
+// The words of each value below 100 before a counter of each kind, a row
+// for each kind in the order of kinds_of_counters.kinds, in every style
+// but mixed (digits) and financial (일십): 세 (개), 스무 (살), 첫 (번째), 서
+// (돈), 십오 (시), 유 (월), 삼십 (원), 영 (개).
+using small_numbers_table = std::array<short_word, counter_kind_count * small_numbers>;
+static_assert(counter_kind_count * small_numbers < no_small_numbers);
 extern const small_numbers_table small_numbers_before_counters;
 
 }  // namespace korean_numeral::detail
