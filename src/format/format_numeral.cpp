@@ -586,7 +586,7 @@ std::to_chars_result format_numeral(char* first, char* last, whole_number value,
   if (native_distance < 2 && value.high() == 0 &&
       value.low() - native_distance < 100U - native_distance &&
       static_cast<std::size_t>(last - first) >= slack) {
-    return {put(first, small_native_words[native_distance * 100 + value.low()]), std::errc{}};
+    return {put(first, small_native_words[std::size_t{native_distance} * 100 + value.low()]), std::errc{}};
   }
   return format_any_numeral(first, last, value, style);
 }
