@@ -183,6 +183,27 @@ TEST(native_styles, write_the_same_below_100_in_any_room_that_fits) {
   }
 }
 
+// The table's way takes a value by its low half alone where the high half
+// is 0: values of 2^64 and up whose low half is below 100 take the general
+// path and its native tail, as do the styles out of range.
+TEST(native_styles, write_values_whose_low_half_is_below_100_by_the_general_path) {
+  for (const numeral_style style : native_styles) {
+    const hundreds_and_tail numerals(style);
+    for (const std::uint64_t high : {std::uint64_t{1}, std::uint64_t{54209}}) {
+      for (u128 low = 0; low < 100; ++low) {
+        const u128 value = (u128{high} << 64) | low;
+        EXPECT_TRUE(numerals.check(value)) << reference_decimal(value);
+      }
+    }
+  }
+  std::array<char, max_formatted_bytes> buffer{};
+  for (const unsigned style : {6U, 7U, 68U, 255U}) {
+    const auto result = format_numeral(buffer.data(), buffer.data() + buffer.size(), 5,
+                                       static_cast<numeral_style>(style));
+    EXPECT_EQ(result.ec, std::errc::invalid_argument) << style;
+  }
+}
+
 // Whether `numeral`, read back, is `value` in `style`: a whole number, with
 // the ordinal suffix in the ordinal style.
 bool reads_back(const std::string& numeral, u128 value, numeral_style style) {

@@ -439,4 +439,41 @@ TEST(format_number, writes_the_same_in_any_room_that_fits) {
   }
 }
 
+// A whole number below 100 before a counter is written from tables where
+// the room takes their two 16-byte copies, and by the general path where
+// it does not: a room of exactly the text's length, which no such text
+// reaches. The two agree on every value, counter and style, and so do
+// their errors (a counter of 제 alone, a style out of range).
+TEST(format_number, writes_the_same_below_100_before_every_counter_in_any_room) {
+  int failures = 0;
+  for (counter_id counter = 1; counter <= counter_count() && failures < 10; ++counter) {
+    for (unsigned style = 0; style <= styles.size(); ++style) {
+      for (std::uint64_t n = 0; n < 100; ++n) {
+        numeral_value value;
+        value.whole = n;
+        value.counter = counter;
+        std::string ample(max_number_bytes, '\0');
+        const auto in_place = format_number(ample.data(), ample.data() + ample.size(), value,
+                                            static_cast<numeral_style>(style));
+        const std::string text =
+            in_place.ec == std::errc{}
+                ? ample.substr(0, static_cast<std::size_t>(in_place.ptr - ample.data()))
+                : "";
+        std::string exact(text.size(), 'x');
+        const auto aside = format_number(exact.data(), exact.data() + exact.size(), value,
+                                         static_cast<numeral_style>(style));
+        const bool same = in_place.ec == std::errc{}
+                              ? aside.ec == std::errc{} && exact == text &&
+                                    format_number(value, static_cast<numeral_style>(style)) == text
+                              : aside.ec == in_place.ec;
+        if (!same) {
+          ++failures;
+          ADD_FAILURE() << n << " " << counter_word(counter) << " in style " << style << ": "
+                        << text << " in place, " << exact << " aside";
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -387,12 +387,13 @@ namespace {
   return write_out<put_number>(first, last, value, style);
 }
 
-}  // namespace
-
-std::to_chars_result format_number(char* first, char* last, const numeral_value& value,
-                                   numeral_style style) noexcept {
+// format_number's every case but the small numbers': not inlined, so
+// that their way needs no frame.
+[[gnu::noinline]] std::to_chars_result format_larger_number(char* first, char* last,
+                                                            const numeral_value& value,
+                                                            numeral_style style) noexcept {
   // The commonest number, a whole one with no sign and no ordinal form
-  // (세 개, 스무 살, 첫 번째, 삼십 원), in a room that takes it in place: the
+  // (백스물세 개, 스무 살 in the mixed style, 이십오), in a room that takes it in place: the
   // checks that it needs of in_domain's (a counter of 제 alone needs 제),
   // and put_whole.
   if (value.kind == number_kind::whole && !value.negative &&
@@ -409,6 +410,51 @@ std::to_chars_result format_number(char* first, char* last, const numeral_value&
     }
   }
   return format_any_number(first, last, value, style);
+}
+
+// The styles in which a number below 100 before a counter is the words of
+// small_numbers_before_counters, as bits by numeral_style.
+constexpr unsigned styles_of_small_numbers =
+    1U << static_cast<unsigned>(numeral_style::hangul) |
+    1U << static_cast<unsigned>(numeral_style::spaced) |
+    1U << static_cast<unsigned>(numeral_style::native) |
+    1U << static_cast<unsigned>(numeral_style::ordinal);
+
+// The room the way of small numbers takes: the number's words and the
+// counter's, each copied with 16 bytes.
+constexpr std::size_t room_of_small_numbers = 2 * detail::numeral_slack;
+static_assert(room_of_small_numbers <= room_in_place[0]);
+
+}  // namespace
+
+std::to_chars_result format_number(char* first, char* last, const numeral_value& value,
+                                   numeral_style style) noexcept {
+  // A whole number below 100, with no sign and no ordinal form, before a
+  // counter that stands without 제 (세 개, 스무 살, 첫 번째, 삼십 원): two
+  // words of tables, the number's by the counter's kind and the counter's
+  // with its space. No counter and a counter of 제 alone have no row.
+  if (value.counter < detail::kinds_of_counters.first_small_number.size() &&
+      style <= numeral_style::ordinal) {
+    const std::size_t first_small = detail::kinds_of_counters.first_small_number[value.counter];
+    if (first_small != detail::no_small_numbers && value.whole.high() == 0 &&
+        value.whole.low() < detail::small_numbers && value.kind == number_kind::whole &&
+        !value.negative && value.ordinal == ordinal_form::none &&
+        (styles_of_small_numbers >> static_cast<unsigned>(style) & 1U) != 0 &&
+        static_cast<std::size_t>(last - first) >= room_of_small_numbers) {
+      const detail::short_word& words =
+          detail::small_numbers_before_counters[first_small + value.whole.low()];
+      const counter_spelling& counter =
+          counter_spellings[static_cast<std::size_t>(value.counter) - 1];
+      // The lengths are read before the writes, which may alias `value`
+      // and so would have them read again after.
+      const std::size_t words_length = words.length;
+      const std::size_t counter_length = counter.length;
+      std::memcpy(first, &words, sizeof words);
+      std::memcpy(first + words_length, &counter, sizeof counter);
+      return {first + words_length + counter_length, std::errc{}};
+    }
+  }
+  return format_larger_number(first, last, value, style);
 }
 
 std::to_chars_result format_number_digits(char* first, char* last,

@@ -16,6 +16,7 @@
 #include "format/numerals.h"
 #include "korean_numeral.h"
 #include "lexicon/compile_time_failure.h"
+#include "lexicon/counters.h"
 #include "lexicon/native_words.h"
 #include "lexicon/numeral_chars.h"
 #include "utf8/utf8_encoder.h"
@@ -306,6 +307,56 @@ constexpr std::size_t form_index(numeral_style style) noexcept {
 static_assert(form_index(numeral_style::native) == static_cast<std::size_t>(native_form::cardinal));
 static_assert(form_index(numeral_style::ordinal) == static_cast<std::size_t>(native_form::ordinal));
 
+// The words of `value` (below 100) before a counter of `kind`, as
+// format_number writes them in the styles but mixed and financial: native
+// attributives where the counter takes native numerals (with 첫, 서 너 or 석
+// 넉 where it asks for them), else the hangul style's Sino numeral, with
+// 유 and 시 for 6 and 10 before a solid counter (유월).
+constexpr spelling words_before_counter(std::size_t value, detail::counter_kind kind) {
+  spelling words{};
+  const bool native = kind.system == numeral_system::native &&
+                      ((kind.flags & detail::sino_from_13) == 0 || value < 13);
+  if (!native) {
+    if ((kind.flags & detail::solid) != 0 && (value == 6 || value == 10)) {
+      append(words, value == 6 ? detail::six_before_month : detail::ten_before_month);
+      return words;
+    }
+    if (value == 0) {
+      append(words, syllables_of.digits[0]);
+      return words;
+    }
+    return group_spellings[0].lower[0][value];
+  }
+  if (value == 1 && (kind.flags & detail::first_is_cheot) != 0) {
+    append(words, detail::native_ones[1].ordinal_alone);
+    return words;
+  }
+  if (value == 3 || value == 4) {
+    if ((kind.flags & detail::takes_seo_neo) != 0) {
+      append(words, value == 3 ? detail::three_seo : detail::four_neo);
+      return words;
+    }
+    if ((kind.flags & detail::takes_seok_neok) != 0) {
+      append(words, value == 3 ? detail::three_seok : detail::four_neok);
+      return words;
+    }
+  }
+  return native_words.alone[static_cast<std::size_t>(native_form::attributive)][value];
+}
+
+constexpr detail::small_numbers_table make_small_numbers_before_counters() {
+  detail::small_numbers_table table{};
+  for (std::size_t kind = 0; kind < detail::counter_kind_count; ++kind) {
+    for (std::size_t value = 0; value < detail::small_numbers; ++value) {
+      const spelling words = words_before_counter(value, detail::kinds_of_counters.kinds[kind]);
+      detail::short_word& word = table[kind * detail::small_numbers + value];
+      std::copy(words.bytes.begin(), words.bytes.end(), word.bytes.begin());
+      word.length = words.length;
+    }
+  }
+  return table;
+}
+
 // How much longer than the Sino tens and ones (구십구) the longest native
 // last two digits are (아흔아홉째): the native and ordinal styles' numerals
 // are the hangul style's with its last two digits so replaced.
@@ -436,6 +487,9 @@ char* detail::put_attributive(char* out, whole_number value) noexcept {
   return put_with_native_tail<native_form::attributive>(out, value);
 }
 
+const detail::small_numbers_table detail::small_numbers_before_counters =
+    make_small_numbers_before_counters();
+
 char* detail::put_digit_word(char* out, unsigned digit) noexcept {
   return put(out, syllables_of.digits[digit]);
 }
@@ -465,30 +519,41 @@ namespace {
   return {first + length, std::errc{}};
 }
 
-}  // namespace
+// The native and ordinal styles' numerals below 100, by the style's
+// distance from numeral_style::native: native_words' cardinal and ordinal
+// words side by side, so that the style and the value index one table.
+using small_native_table = std::array<spelling, 2 * pair_table{}.size()>;
 
-std::to_chars_result format_numeral(char* first, char* last, whole_number value,
-                                    numeral_style style) noexcept {
+constexpr small_native_table make_small_native_words() {
+  small_native_table words{};
+  for (std::size_t value = 0; value < pair_table{}.size(); ++value) {
+    words[value] = native_words.alone[form_index(numeral_style::native)][value];
+    words[pair_table{}.size() + value] =
+        native_words.alone[form_index(numeral_style::ordinal)][value];
+  }
+  return words;
+}
+
+constexpr small_native_table small_native_words = make_small_native_words();
+
+// format_numeral's every case but the native styles' below 100. Not
+// inlined, so that their way is the checks and the copy alone.
+[[gnu::noinline]] std::to_chars_result format_any_numeral(char* first, char* last,
+                                                          whole_number value,
+                                                          numeral_style style) noexcept {
   if (value >= numeral_limit) {
     return {first, std::errc::argument_out_of_domain};
   }
-  const auto room = static_cast<std::size_t>(last - first);
   // One comparison on the four Sino styles' way.
   if (style >= numeral_style::native) {
     if (style > numeral_style::ordinal) {
       return {first, std::errc::invalid_argument};
     }
-    if (value.high() == 0 && value.low() < 100) {
-      if (style == numeral_style::ordinal && value.low() == 0) {
-        return {first, std::errc::argument_out_of_domain};  // 0 has no ordinal
-      }
-      // One word of a table, written with one fixed-size copy where the
-      // room takes it.
-      if (room >= slack) {
-        return {put(first, native_words.alone[form_index(style)][value.low()]), std::errc{}};
-      }
+    if (style == numeral_style::ordinal && value == 0) {
+      return {first, std::errc::argument_out_of_domain};  // 0 has no ordinal
     }
   }
+  const auto room = static_cast<std::size_t>(last - first);
   // Below 10^20 the numeral (five groups of at most seven syllables, the
   // last grown by a native tail, four large units, four spaces) and the
   // slack of its last write fit in max_formatted_bytes.
@@ -502,6 +567,28 @@ std::to_chars_result format_numeral(char* first, char* last, whole_number value,
     return {put_in_style(first, value, style), std::errc{}};
   }
   return write_aside(first, last, value, style);
+}
+
+}  // namespace
+
+std::to_chars_result format_numeral(char* first, char* last, whole_number value,
+                                    numeral_style style) noexcept {
+  // The two native styles below 100 first, with no other check before
+  // them: the style's distance from native is 0 or 1 for them alone (the
+  // unsigned difference wraps for the four Sino styles), and the ordinal
+  // style takes values from 1, its distance, so that one comparison of
+  // value - distance (wrapping for 0) with 100 - distance takes the
+  // values of both. One word of a table, written with one fixed-size copy
+  // where the room takes it.
+  const unsigned native_distance =
+      static_cast<std::uint8_t>(static_cast<unsigned>(style) -
+                                static_cast<unsigned>(numeral_style::native));
+  if (native_distance < 2 && value.high() == 0 &&
+      value.low() - native_distance < 100U - native_distance &&
+      static_cast<std::size_t>(last - first) >= slack) {
+    return {put(first, small_native_words[std::size_t{native_distance} * 100 + value.low()]), std::errc{}};
+  }
+  return format_any_numeral(first, last, value, style);
 }
 
 }  // namespace korean_numeral
