@@ -1031,7 +1031,7 @@ class scanner {
     if (!r) {
       // 1, 2, 3 and 1,000, 2,000: a comma with no digit after it is a
       // list's, and ends the number before it.
-      const char* run = digits + (digits < last_ && (*digits == '-' || *digits == '+'));
+      const char* run = digits < last_ && (*digits == '-' || *digits == '+') ? digits + 1 : digits;
       while (run < last_ && ((*run >= '0' && *run <= '9') || *run == ',')) {
         ++run;
       }
@@ -1056,7 +1056,7 @@ class scanner {
     // A unit after the digits, attached or after a space: 5km, 50%, 25℃,
     // 6 kg. No symbol written after digits begins with another byte than
     // those unit_first_bytes.after holds.
-    const char* unit_at = r.ptr + (last_ - r.ptr >= 2 && *r.ptr == ' ');
+    const char* unit_at = last_ - r.ptr >= 2 && *r.ptr == ' ' ? r.ptr + 1 : r.ptr;
     if (currency == nullptr && r.value.counter == no_counter && unit_at < last_ &&
         unit_first_bytes.after[static_cast<unsigned char>(*unit_at)]) {
       for (const unit_entry& u : units) {
