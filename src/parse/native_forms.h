@@ -295,7 +295,7 @@ template <bool alone>
     return false;
   }
   const char* const stop = after - 3;
-  const std::ptrdiff_t word_bytes = 3 + 3 * std::ptrdiff_t{less};
+  const std::ptrdiff_t word_bytes = 3 + 3 * static_cast<std::ptrdiff_t>(less);
   if (at_start(state.limits)) {
     if (after - first < word_bytes) {
       return false;
