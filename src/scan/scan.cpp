@@ -389,6 +389,30 @@ unsigned written_starts_in(const char* first, const char* last) noexcept {
   return kinds;
 }
 
+// The counters a single Sino digit that is also a word (이, 일, 사, 오, 구)
+// is taken with: those of time, which a demonstrative or a noun seldom
+// comes before (이 년, 오 분, 사 층 but not 이 원, 이 세기, 이 회의).
+constexpr bool homograph_counter(std::string_view word) noexcept {
+  constexpr std::string_view taken[] = {"년", "개년", "개월", "월", "시간", "초", "층",
+                                        "학년", "교시", "박", "명", "마리"};
+  return std::any_of(std::begin(taken), std::end(taken),
+                     [word](std::string_view t) { return same_bytes(t, word); });
+}
+
+// For each of number_words, whether a number may not begin with it in the
+// word after 이 alone (this): a counter homograph_counter does not list,
+// and no unit's name. homograph_counter of the word, asked once here.
+constexpr std::array<bool, number_word_count> make_not_after_this() noexcept {
+  std::array<bool, number_word_count> table{};
+  for (std::size_t k = 0; k < number_words.size; ++k) {
+    const number_word& word = number_words.words[k];
+    table[k] = word.closes && !word.unit && !homograph_counter(word.text);
+  }
+  return table;
+}
+
+inline constexpr std::array<bool, number_word_count> not_after_this = make_not_after_this();
+
 class scanner {
  public:
   scanner(const char* first, const char* last) noexcept : first_(first), last_(last) {}
@@ -738,8 +762,7 @@ class scanner {
       for (std::size_t k = number_words.first_of[code_point_of_three_bytes(key) - 0xAC00];
            k < number_words.size && number_words.keys[k] == key; ++k) {
         const number_word& word = number_words.words[k];
-        if (i == 0 && where == place::after_this && word.closes && !word.unit &&
-            !homograph_counter(word.text)) {
+        if (i == 0 && where == place::after_this && not_after_this[k]) {
           continue;
         }
         if (holds_rest_at(at, end, word.text)) {
@@ -1430,16 +1453,6 @@ class scanner {
     }
     const number_result day = read_number_prefix(following, last_, number_reader::mode::number, true);
     return day && counter_word(day.value.counter) == "일";
-  }
-
-  // The counters a single Sino digit that is also a word (이, 일, 사, 오, 구)
-  // is taken with: those of time, which a demonstrative or a noun seldom
-  // comes before (이 년, 오 분, 사 층 but not 이 원, 이 세기, 이 회의).
-  static bool homograph_counter(std::string_view word) noexcept {
-    constexpr std::string_view taken[] = {"년", "개년", "개월", "월", "시간", "초", "층",
-                                          "학년", "교시", "박", "명", "마리"};
-    return std::any_of(std::begin(taken), std::end(taken),
-                       [word](std::string_view t) { return same_bytes(t, word); });
   }
 
   // The values a counter of time takes: 이천시 is no hour.
