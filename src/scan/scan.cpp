@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "korean_numeral.h"
 #include "lexicon/counters.h"
@@ -433,8 +435,7 @@ class scanner {
   // may_start_number lets through is tried.
   bool next(const char* from, text_part& out) const noexcept {
     const char* p = from;
-    // character_before gives 0, no word's, at the text's start.
-    bool in_word = p != first_ && is_word_character_quickly(character_before(first_, p));
+    bool in_word = ends_word_character(p);
     while (p < last_) {
       const auto b = static_cast<unsigned char>(*p);
       if (b < 0x80) {
@@ -473,6 +474,25 @@ class scanner {
       p += c.length;
     }
     return false;
+  }
+
+  // Whether the character before p is a word's, as
+  // is_word_character(character_before(first_, p)) says: ASCII by its byte,
+  // a Hangul syllable (always a word's) by the three bytes before p, which
+  // character_before decodes as one character, as the first of them is a
+  // lead byte; 0 at the text's start, no word's.
+  bool ends_word_character(const char* p) const noexcept {
+    if (p == first_) {
+      return false;
+    }
+    const auto last_byte = static_cast<unsigned char>(p[-1]);
+    if (last_byte < 0x80) {
+      return ascii_word_characters[last_byte];
+    }
+    if (p - first_ >= 3 && is_hangul_syllable_utf8(three_bytes_at(p - 3))) {
+      return true;
+    }
+    return is_word_character(character_before(first_, p));
   }
 
   // The first byte at or after p that begins no Hangul syllable, from
@@ -582,7 +602,11 @@ class scanner {
         return look_at_alphabet(p, p + 6);
       }
       // No Hangul syllable: a word's character at or above U+AC00 is in no
-      // set of syllables.
+      // set of syllables. The text's end and ASCII are below it, so only
+      // another lead byte is decoded.
+      if (p + 3 == last_ || static_cast<unsigned char>(p[3]) < 0x80) {
+        return look_at_alphabet(p, p + 3);
+      }
       const char32_t second = character_at(p + 3, last_);
       if (is_word_character(second) && second >= 0xAC00) {
         return {false, p + 3};
@@ -1568,10 +1592,10 @@ bool is_money(const numeral_value& v) noexcept {
 }
 
 // Counters that label (2024년, 3층, 제5회): their numbers take no separators.
-bool is_label(const numeral_value& v) noexcept {
-  const counter_class* c = v.counter != no_counter ? class_of(v.counter) : nullptr;
-  if (v.ordinal != ordinal_form::none || c == nullptr) {
-    return v.ordinal != ordinal_form::none;
+constexpr bool labels_its_number(counter_id counter) noexcept {
+  const counter_class* c = class_of(counter);
+  if (c == nullptr) {
+    return false;
   }
   if (c->kind == found_kind::date || c->kind == found_kind::time || c->kind == found_kind::ordinal) {
     return true;
@@ -1580,9 +1604,28 @@ bool is_label(const numeral_value& v) noexcept {
                                          "페이지", "급", "과", "편", "항", "조", "번", "동"};
   // std::any_of, not std::ranges: the WebAssembly build's libc++ has no
   // ranges algorithms yet.
-  const std::string_view word = counter_word(v.counter);
+  const std::string_view word = counter_of(counter).word;
   return std::any_of(std::begin(labels), std::end(labels),
                      [word](std::string_view label) { return same_bytes(word, label); });
+}
+
+// labels_its_number of every counter id (no_counter's is false), so that
+// the writer asks one load of each number.
+constexpr std::array<bool, counters.size() + 1> make_label_counters() noexcept {
+  std::array<bool, counters.size() + 1> labels{};
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    labels[i + 1] = labels_its_number(id_of_counter(i));
+  }
+  return labels;
+}
+
+inline constexpr std::array<bool, counters.size() + 1> label_counters = make_label_counters();
+
+bool is_label(const numeral_value& v) noexcept {
+  if (v.ordinal != ordinal_form::none) {
+    return true;
+  }
+  return v.counter < label_counters.size() && label_counters[v.counter];
 }
 
 // 12억 3,000만: the myriad groups from the highest, each grouped by three
@@ -1769,6 +1812,10 @@ void write_written(writer& out, const text_part& part) noexcept {
   }
 }
 
+static_assert(std::is_aggregate_v<text_part> && std::is_trivially_copy_assignable_v<text_part> &&
+                  std::is_trivially_destructible_v<text_part>,
+              "rewrite_text's part lives in bytes and is assigned whole");
+
 // Which numbers rewrite_text's walk finds.
 enum class numbers_found : std::uint8_t {
   every,    // next()'s: spoken and written
@@ -1794,7 +1841,13 @@ std::to_chars_result rewrite_text(const char* first, const char* last, char* out
     }
     written_only = kinds == tried;
   }
-  text_part part;
+  // The part each find gives, in room left unset rather than cleared for
+  // every line: a find that holds assigns it whole (from text_part{} or a
+  // part of its own) before it returns, and none is read before one. The
+  // bytes' array begins the lifetime of the text_part, of an implicit-
+  // lifetime type, in its storage.
+  alignas(text_part) unsigned char room[sizeof(text_part)];
+  text_part& part = *std::launder(reinterpret_cast<text_part*>(room));
   for (const char* from = first; written_only ? s.next_written(from, part) : s.next(from, part);
        from = part.end) {
     if (part.spoken != spoken) {
