@@ -599,7 +599,7 @@ class scanner {
         if ((class_of_syllable(second) & syllable_class::continues_number) == 0) {
           return {false, p + 3};
         }
-        return look_at_alphabet(p, p + 6);
+        return look_at_alphabet(p, p + 6, may_begin_run(c, second));
       }
       // No Hangul syllable: a word's character at or above U+AC00 is in no
       // set of syllables. The text's end and ASCII are below it, so only
@@ -635,8 +635,11 @@ class scanner {
 
   // may_start_number's look at every syllable of the word at p from q on
   // (those before known to be in number_alphabet), then
-  // word_may_hold_number's.
-  first_look look_at_alphabet(const char* p, const char* q) const noexcept {
+  // word_may_hold_number's. Where the word begins with two syllables that
+  // begin no run (may_begin_run, given as run_may_begin), a word of Hangul
+  // syllables alone, of fewer than may_hold_number's 32, holds no number
+  // that look keeps.
+  first_look look_at_alphabet(const char* p, const char* q, bool run_may_begin = true) const noexcept {
     word_span w{q, true};
     while (w.end < last_) {
       if (const char32_t c = syllable_at(w.end); c != 0) {
@@ -650,7 +653,11 @@ class scanner {
         break;
       }
     }
-    return {!w.syllables_only || may_hold_number(p, w.end, place::first), w.end};
+    if (!w.syllables_only) {
+      return {true, w.end};
+    }
+    return {(run_may_begin || w.end - p >= 3 * 32) && may_hold_number(p, w.end, place::first),
+            w.end};
   }
 
   // The looks the fast walk adds to may_start_number's at a word that
