@@ -20,6 +20,8 @@
 
 #include "case_table.h"
 #include "korean_numeral.h"
+#include "lexicon/numeral_chars.h"
+#include "lexicon/symbol_table.h"
 #include "scan/text_scanner.h"
 #include "utf8/utf8_encoder.h"
 
@@ -546,10 +548,10 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_after_each_pair_no_run_begin
       }
       ++passed_over;
       for (const std::string_view tail : {"", " ", "이", "을", "십", " 개", "이다"}) {
-        char bytes[6];
+        char bytes[8];
         d::encode_utf8(a, bytes);
         d::encode_utf8(b, bytes + 3);
-        std::string text(bytes, sizeof bytes);
+        std::string text(bytes, 6);
         text += tail;
         const auto fast = numbers_from(text, 0, walk::fast);
         const auto reference = numbers_from(text, 0, walk::reference);
@@ -559,6 +561,38 @@ TEST(fast_walk, finds_what_the_reference_walk_finds_after_each_pair_no_run_begin
     }
   }
   EXPECT_GT(passed_over, 0U);
+}
+
+// A large unit of 억 or more with nothing before it begins no number the
+// reader keeps, before any word numbers are made of or any ending, attached
+// or apart: the fast walk tries no word there.
+TEST(fast_walk, no_number_begins_at_a_large_unit_of_eok_or_more) {
+  namespace d = korean_numeral::detail;
+  std::vector<std::string> after = number_word_texts();
+  d::for_each_ending_word([&after](std::string_view w) { after.emplace_back(w); });
+  std::size_t units = 0;
+  for (const char32_t c : d::large_unit_chars) {
+    const d::symbol s = d::symbols.find(c);
+    if (s.kind != d::symbol_kind::large_unit || s.number < 2) {
+      continue;
+    }
+    ++units;
+    char unit[4];
+    for (const std::string& w : after) {
+      for (const std::string_view joint : {"", " "}) {
+        for (const std::string_view tail : {"", "이다", " 원"}) {
+          std::string text(unit, d::encode_utf8(c, unit));
+          text += joint;
+          text += w;
+          text += tail;
+          const auto reader = numbers_from(text, 0, walk::reader_alone);
+          EXPECT_TRUE(reader.empty() || reader.front().start != 0) << text << shown(text, reader);
+          EXPECT_TRUE(same_numbers(numbers_from(text, 0, walk::fast), reader)) << text;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(units, 4U);
 }
 
 // Random words built of the words numbers are made of, particles and other

@@ -457,7 +457,7 @@ class scanner {
         const char* resume = p + 3;
         if (!in_word) {
           const first_look look = look_at_word(p, c);
-          if (look.candidate && try_at(p, c, out)) {
+          if (look.candidate && !refused_at_its_start(c) && try_at(p, c, out)) {
             return true;
           }
           resume = look.resume;
@@ -493,6 +493,18 @@ class scanner {
       return true;
     }
     return is_word_character(character_before(first_, p));
+  }
+
+  // Whether spoken_at refuses a word start at the Hangul syllable c before
+  // reading a number there, by c alone: a large unit of 억 or more with
+  // nothing before it (경조사, 조사단, 해일). spoken_at keeps nothing there: a
+  // spoken digit string begins only at 공 or 영, and 영하, 만, the sign words
+  // and 제, which it passes before the numeral's own text, begin with other
+  // syllables, so that text begins with c, which it refuses; every return
+  // before that refusal gives false. try_at there takes spoken_at alone.
+  static bool refused_at_its_start(char32_t c) noexcept {
+    const symbol s = symbols.find(c);
+    return s.kind == symbol_kind::large_unit && s.number >= 2;
   }
 
   // The first byte at or after p that begins no Hangul syllable, from
