@@ -668,7 +668,9 @@ class scanner {
     if (!w.syllables_only) {
       return {true, w.end};
     }
-    return {(run_may_begin || w.end - p >= 3 * 32) && may_hold_number(p, w.end, place::first),
+    constexpr std::ptrdiff_t always_looked_at = std::ptrdiff_t{3} * 32;  // may_hold_number's 32 syllables
+    return {(run_may_begin || w.end - p >= always_looked_at) &&
+                may_hold_number(p, w.end, place::first),
             w.end};
   }
 
