@@ -20,7 +20,10 @@
 
 #include "case_table.h"
 #include "korean_numeral.h"
+#include "lexicon/numeral_chars.h"
+#include "lexicon/symbol_table.h"
 #include "scan/text_scanner.h"
+#include "utf8/utf8_encoder.h"
 
 namespace {
 
@@ -501,6 +504,95 @@ TEST(fast_walk, each_syllables_class_holds_the_sets_it_stands_for) {
     EXPECT_EQ((bits & k::one_syllable_ends) != 0, ends) << std::uint32_t{c};
     EXPECT_EQ((bits & k::in_endings) != 0, in_endings) << std::uint32_t{c};
   }
+}
+
+// The pairs a run of number words may begin with, from the words' table
+// read here: the first two syllables of each word of two or more, and each
+// word of one that closes no number before the first of any word. Each
+// must be among may_begin_run's, which may hold more.
+TEST(fast_walk, every_pair_a_run_begins_with_may_begin_one) {
+  namespace d = korean_numeral::detail;
+  const auto syllable = [](std::string_view w, std::size_t i) {
+    return d::decode_utf8(w.data() + 3 * i, w.data() + 3 * i + 3).value;
+  };
+  for (std::size_t i = 0; i < d::number_words.size; ++i) {
+    const d::number_word& a = d::number_words.words[i];
+    if (a.text.size() >= 6) {
+      EXPECT_TRUE(d::may_begin_run(syllable(a.text, 0), syllable(a.text, 1))) << a.text;
+      continue;
+    }
+    if (a.closes) {
+      continue;
+    }
+    for (std::size_t j = 0; j < d::number_words.size; ++j) {
+      const std::string_view b = d::number_words.words[j].text;
+      EXPECT_TRUE(d::may_begin_run(syllable(a.text, 0), syllable(b, 0))) << a.text << b;
+    }
+  }
+}
+
+// Every word of two syllables that may_begin_run passes over, of a syllable
+// that begins a number and one that goes on one, alone and before what may
+// end or go on a number: the fast walk finds in it what the reference walk
+// finds.
+TEST(fast_walk, finds_what_the_reference_walk_finds_after_each_pair_no_run_begins_with) {
+  namespace d = korean_numeral::detail;
+  std::size_t passed_over = 0;
+  for (char32_t a = 0xAC00; a <= 0xD7A3; ++a) {
+    if (!d::number_starts.has(a)) {
+      continue;
+    }
+    for (char32_t b = 0xAC00; b <= 0xD7A3; ++b) {
+      if (!d::number_continuations.has(b) || d::may_begin_run(a, b)) {
+        continue;
+      }
+      ++passed_over;
+      for (const std::string_view tail : {"", " ", "이", "을", "십", " 개", "이다"}) {
+        char bytes[8];
+        d::encode_utf8(a, bytes);
+        d::encode_utf8(b, bytes + 3);
+        std::string text(bytes, 6);
+        text += tail;
+        const auto fast = numbers_from(text, 0, walk::fast);
+        const auto reference = numbers_from(text, 0, walk::reference);
+        EXPECT_TRUE(same_numbers(fast, reference))
+            << text << ":" << shown(text, fast) << " | reference" << shown(text, reference);
+      }
+    }
+  }
+  EXPECT_GT(passed_over, 0U);
+}
+
+// A large unit of 억 or more with nothing before it begins no number the
+// reader keeps, before any word numbers are made of or any ending, attached
+// or apart: the fast walk tries no word there.
+TEST(fast_walk, no_number_begins_at_a_large_unit_of_eok_or_more) {
+  namespace d = korean_numeral::detail;
+  std::vector<std::string> after = number_word_texts();
+  d::for_each_ending_word([&after](std::string_view w) { after.emplace_back(w); });
+  std::size_t units = 0;
+  for (const char32_t c : d::large_unit_chars) {
+    const d::symbol s = d::symbols.find(c);
+    if (s.kind != d::symbol_kind::large_unit || s.number < 2) {
+      continue;
+    }
+    ++units;
+    char unit[4];
+    for (const std::string& w : after) {
+      for (const std::string_view joint : {"", " "}) {
+        for (const std::string_view tail : {"", "이다", " 원"}) {
+          std::string text(unit, d::encode_utf8(c, unit));
+          text += joint;
+          text += w;
+          text += tail;
+          const auto reader = numbers_from(text, 0, walk::reader_alone);
+          EXPECT_TRUE(reader.empty() || reader.front().start != 0) << text << shown(text, reader);
+          EXPECT_TRUE(same_numbers(numbers_from(text, 0, walk::fast), reader)) << text;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(units, 4U);
 }
 
 // Random words built of the words numbers are made of, particles and other

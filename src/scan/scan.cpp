@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "korean_numeral.h"
 #include "lexicon/counters.h"
@@ -389,6 +391,30 @@ unsigned written_starts_in(const char* first, const char* last) noexcept {
   return kinds;
 }
 
+// The counters a single Sino digit that is also a word (이, 일, 사, 오, 구)
+// is taken with: those of time, which a demonstrative or a noun seldom
+// comes before (이 년, 오 분, 사 층 but not 이 원, 이 세기, 이 회의).
+constexpr bool homograph_counter(std::string_view word) noexcept {
+  constexpr std::string_view taken[] = {"년", "개년", "개월", "월", "시간", "초", "층",
+                                        "학년", "교시", "박", "명", "마리"};
+  return std::any_of(std::begin(taken), std::end(taken),
+                     [word](std::string_view t) { return same_bytes(t, word); });
+}
+
+// For each of number_words, whether a number may not begin with it in the
+// word after 이 alone (this): a counter homograph_counter does not list,
+// and no unit's name. homograph_counter of the word, asked once here.
+constexpr std::array<bool, number_word_count> make_not_after_this() noexcept {
+  std::array<bool, number_word_count> table{};
+  for (std::size_t k = 0; k < number_words.size; ++k) {
+    const number_word& word = number_words.words[k];
+    table[k] = word.closes && !word.unit && !homograph_counter(word.text);
+  }
+  return table;
+}
+
+inline constexpr std::array<bool, number_word_count> not_after_this = make_not_after_this();
+
 class scanner {
  public:
   scanner(const char* first, const char* last) noexcept : first_(first), last_(last) {}
@@ -409,8 +435,7 @@ class scanner {
   // may_start_number lets through is tried.
   bool next(const char* from, text_part& out) const noexcept {
     const char* p = from;
-    // character_before gives 0, no word's, at the text's start.
-    bool in_word = p != first_ && is_word_character_quickly(character_before(first_, p));
+    bool in_word = ends_word_character(p);
     while (p < last_) {
       const auto b = static_cast<unsigned char>(*p);
       if (b < 0x80) {
@@ -432,7 +457,7 @@ class scanner {
         const char* resume = p + 3;
         if (!in_word) {
           const first_look look = look_at_word(p, c);
-          if (look.candidate && try_at(p, c, out)) {
+          if (look.candidate && !refused_at_its_start(c) && try_at(p, c, out)) {
             return true;
           }
           resume = look.resume;
@@ -449,6 +474,37 @@ class scanner {
       p += c.length;
     }
     return false;
+  }
+
+  // Whether the character before p is a word's, as
+  // is_word_character(character_before(first_, p)) says: ASCII by its byte,
+  // a Hangul syllable (always a word's) by the three bytes before p, which
+  // character_before decodes as one character, as the first of them is a
+  // lead byte; 0 at the text's start, no word's.
+  bool ends_word_character(const char* p) const noexcept {
+    if (p == first_) {
+      return false;
+    }
+    const auto last_byte = static_cast<unsigned char>(p[-1]);
+    if (last_byte < 0x80) {
+      return ascii_word_characters[last_byte];
+    }
+    if (p - first_ >= 3 && is_hangul_syllable_utf8(three_bytes_at(p - 3))) {
+      return true;
+    }
+    return is_word_character(character_before(first_, p));
+  }
+
+  // Whether spoken_at refuses a word start at the Hangul syllable c before
+  // reading a number there, by c alone: a large unit of 억 or more with
+  // nothing before it (경조사, 조사단, 해일). spoken_at keeps nothing there: a
+  // spoken digit string begins only at 공 or 영, and 영하, 만, the sign words
+  // and 제, which it passes before the numeral's own text, begin with other
+  // syllables, so that text begins with c, which it refuses; every return
+  // before that refusal gives false. try_at there takes spoken_at alone.
+  static bool refused_at_its_start(char32_t c) noexcept {
+    const symbol s = symbols.find(c);
+    return s.kind == symbol_kind::large_unit && s.number >= 2;
   }
 
   // The first byte at or after p that begins no Hangul syllable, from
@@ -555,10 +611,14 @@ class scanner {
         if ((class_of_syllable(second) & syllable_class::continues_number) == 0) {
           return {false, p + 3};
         }
-        return look_at_alphabet(p, p + 6);
+        return look_at_alphabet(p, p + 6, may_begin_run(c, second));
       }
       // No Hangul syllable: a word's character at or above U+AC00 is in no
-      // set of syllables.
+      // set of syllables. The text's end and ASCII are below it, so only
+      // another lead byte is decoded.
+      if (p + 3 == last_ || static_cast<unsigned char>(p[3]) < 0x80) {
+        return look_at_alphabet(p, p + 3);
+      }
       const char32_t second = character_at(p + 3, last_);
       if (is_word_character(second) && second >= 0xAC00) {
         return {false, p + 3};
@@ -587,8 +647,11 @@ class scanner {
 
   // may_start_number's look at every syllable of the word at p from q on
   // (those before known to be in number_alphabet), then
-  // word_may_hold_number's.
-  first_look look_at_alphabet(const char* p, const char* q) const noexcept {
+  // word_may_hold_number's. Where the word begins with two syllables that
+  // begin no run (may_begin_run, given as run_may_begin), a word of Hangul
+  // syllables alone, of fewer than may_hold_number's 32, holds no number
+  // that look keeps.
+  first_look look_at_alphabet(const char* p, const char* q, bool run_may_begin = true) const noexcept {
     word_span w{q, true};
     while (w.end < last_) {
       if (const char32_t c = syllable_at(w.end); c != 0) {
@@ -602,7 +665,13 @@ class scanner {
         break;
       }
     }
-    return {!w.syllables_only || may_hold_number(p, w.end, place::first), w.end};
+    if (!w.syllables_only) {
+      return {true, w.end};
+    }
+    constexpr std::ptrdiff_t always_looked_at = std::ptrdiff_t{3} * 32;  // may_hold_number's 32 syllables
+    return {(run_may_begin || w.end - p >= always_looked_at) &&
+                may_hold_number(p, w.end, place::first),
+            w.end};
   }
 
   // The looks the fast walk adds to may_start_number's at a word that
@@ -738,8 +807,7 @@ class scanner {
       for (std::size_t k = number_words.first_of[code_point_of_three_bytes(key) - 0xAC00];
            k < number_words.size && number_words.keys[k] == key; ++k) {
         const number_word& word = number_words.words[k];
-        if (i == 0 && where == place::after_this && word.closes && !word.unit &&
-            !homograph_counter(word.text)) {
+        if (i == 0 && where == place::after_this && not_after_this[k]) {
           continue;
         }
         if (holds_rest_at(at, end, word.text)) {
@@ -1592,16 +1660,6 @@ class scanner {
     return day && counter_word(day.value.counter) == "일";
   }
 
-  // The counters a single Sino digit that is also a word (이, 일, 사, 오, 구)
-  // is taken with: those of time, which a demonstrative or a noun seldom
-  // comes before (이 년, 오 분, 사 층 but not 이 원, 이 세기, 이 회의).
-  static bool homograph_counter(std::string_view word) noexcept {
-    constexpr std::string_view taken[] = {"년", "개년", "개월", "월", "시간", "초", "층",
-                                          "학년", "교시", "박", "명", "마리"};
-    return std::any_of(std::begin(taken), std::end(taken),
-                       [word](std::string_view t) { return same_bytes(t, word); });
-  }
-
   // The values a counter of time takes: 이천시 is no hour.
   static bool in_range(const numeral_value& v, std::string_view counter) noexcept {
     const auto whole = v.whole.to_uint64();
@@ -1715,10 +1773,10 @@ bool is_money(const numeral_value& v) noexcept {
 }
 
 // Counters that label (2024년, 3층, 제5회): their numbers take no separators.
-bool is_label(const numeral_value& v) noexcept {
-  const counter_class* c = v.counter != no_counter ? class_of(v.counter) : nullptr;
-  if (v.ordinal != ordinal_form::none || c == nullptr) {
-    return v.ordinal != ordinal_form::none;
+constexpr bool labels_its_number(counter_id counter) noexcept {
+  const counter_class* c = class_of(counter);
+  if (c == nullptr) {
+    return false;
   }
   if (c->kind == found_kind::date || c->kind == found_kind::time || c->kind == found_kind::ordinal) {
     return true;
@@ -1727,9 +1785,28 @@ bool is_label(const numeral_value& v) noexcept {
                                          "페이지", "급", "과", "편", "항", "조", "번", "동"};
   // std::any_of, not std::ranges: the WebAssembly build's libc++ has no
   // ranges algorithms yet.
-  const std::string_view word = counter_word(v.counter);
+  const std::string_view word = counter_of(counter).word;
   return std::any_of(std::begin(labels), std::end(labels),
                      [word](std::string_view label) { return same_bytes(word, label); });
+}
+
+// labels_its_number of every counter id (no_counter's is false), so that
+// the writer asks one load of each number.
+constexpr std::array<bool, counters.size() + 1> make_label_counters() noexcept {
+  std::array<bool, counters.size() + 1> labels{};
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    labels[i + 1] = labels_its_number(id_of_counter(i));
+  }
+  return labels;
+}
+
+inline constexpr std::array<bool, counters.size() + 1> label_counters = make_label_counters();
+
+bool is_label(const numeral_value& v) noexcept {
+  if (v.ordinal != ordinal_form::none) {
+    return true;
+  }
+  return v.counter < label_counters.size() && label_counters[v.counter];
 }
 
 // 12억 3,000만: the myriad groups from the highest, each grouped by three
@@ -1916,6 +1993,10 @@ void write_written(writer& out, const text_part& part) noexcept {
   }
 }
 
+static_assert(std::is_aggregate_v<text_part> && std::is_trivially_copy_assignable_v<text_part> &&
+                  std::is_trivially_destructible_v<text_part>,
+              "rewrite_text's part lives in bytes and is assigned whole");
+
 // Which numbers rewrite_text's walk finds.
 enum class numbers_found : std::uint8_t {
   every,    // next()'s: spoken and written
@@ -1941,7 +2022,13 @@ std::to_chars_result rewrite_text(const char* first, const char* last, char* out
     }
     written_only = kinds == tried;
   }
-  text_part part;
+  // The part each find gives, in room left unset rather than cleared for
+  // every line: a find that holds assigns it whole (from text_part{} or a
+  // part of its own) before it returns, and none is read before one. The
+  // bytes' array begins the lifetime of the text_part, of an implicit-
+  // lifetime type, in its storage.
+  alignas(text_part) unsigned char room[sizeof(text_part)];
+  text_part& part = *std::launder(reinterpret_cast<text_part*>(room));
   for (const char* from = first; written_only ? s.next_written(from, part) : s.next(from, part);
        from = part.end) {
     if (part.spoken != spoken) {

@@ -745,6 +745,50 @@ constexpr bool syllable_classes_nest() noexcept {
 }
 static_assert(syllable_classes_nest());
 
+// The pairs of syllables a run of number words may begin with, as the look
+// within a word (may_hold_number) reads runs from a word's start: the first
+// two of a word of two syllables or more, or a word of one syllable that
+// closes no number (one_syllable_open) and the first of any word after it.
+// A word of Hangul syllables that begins with no such pair holds no run of
+// two syllables or more from its start, which is all that look keeps in a
+// word a number begins with. The pairs of words of two syllables or more are
+// held as bits of a hash of the two, where others may share a bit: the look
+// asks the full test where one is set, so a shared bit costs time only.
+inline constexpr std::size_t syllable_pair_bits = 1U << 14;
+
+constexpr std::size_t syllable_pair_hash(char32_t first, char32_t second) noexcept {
+  return ((static_cast<std::size_t>(first - 0xAC00) << 5) ^ (second - 0xAC00)) &
+         (syllable_pair_bits - 1);
+}
+
+constexpr std::array<std::uint64_t, syllable_pair_bits / 64> make_word_syllable_pairs() noexcept {
+  std::array<std::uint64_t, syllable_pair_bits / 64> bits{};
+  for (std::size_t i = 0; i < number_words.size; ++i) {
+    const std::string_view w = number_words.words[i].text;
+    if (w.size() >= 6) {
+      const std::size_t h = syllable_pair_hash(decode_utf8(w.data(), w.data() + 3).value,
+                                               decode_utf8(w.data() + 3, w.data() + 6).value);
+      bits[h / 64] |= std::uint64_t{1} << (h % 64);
+    }
+  }
+  return bits;
+}
+
+inline constexpr std::array<std::uint64_t, syllable_pair_bits / 64> word_syllable_pairs =
+    make_word_syllable_pairs();
+
+// Whether a run of number words may begin with the Hangul syllables first
+// and second: by first's class, the table of first syllables and the bits
+// of the words' pairs (set for every such pair, and perhaps for others).
+constexpr bool may_begin_run(char32_t first, char32_t second) noexcept {
+  if ((class_of_syllable(first) & syllable_class::one_syllable_open) != 0 &&
+      number_words.first_of[second - 0xAC00] != no_number_word) {
+    return true;
+  }
+  const std::size_t h = syllable_pair_hash(first, second);
+  return (word_syllable_pairs[h / 64] >> (h % 64) & 1U) != 0;
+}
+
 // find_number by the reference walk: every word start given
 // may_start_number's look and then the full one, none of the fast walk's
 // looks; find_number must find the same, which the tests hold it to.
