@@ -18,19 +18,20 @@
 
 namespace korean_numeral::detail {
 
-// Whether the bytes at [p, end) begin with `word`. The words are mostly
-// of a syllable or two, and most tried do not match at their first: its
-// three bytes are compared first, without a call.
+// Whether the bytes at [p, end) begin with `word`. The words are of a
+// few syllables, and most tried do not match at their first byte: they
+// are compared in line, byte by byte, without a call.
 inline bool starts_with(const char* p, const char* end, std::string_view word) noexcept {
   const std::size_t n = word.size();
   if (static_cast<std::size_t>(end - p) < n) {
     return false;
   }
-  if (n >= 3) {
-    return p[0] == word[0] && p[1] == word[1] && p[2] == word[2] &&
-           (n == 3 || std::memcmp(p + 3, word.data() + 3, n - 3) == 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (p[i] != word[i]) {
+      return false;
+    }
   }
-  return n == 0 || std::memcmp(p, word.data(), n) == 0;
+  return true;
 }
 
 // The length of the blank (space, tab, U+3000) at p, or 0.

@@ -1370,10 +1370,6 @@ class scanner {
   }
 
   bool spoken_at(const char* p, text_part& out) const noexcept {
-    if (symbols.find(character_at_quickly(p, last_)).kind != symbol_kind::skipped &&
-        ends_numeral_before(p)) {
-      return false;
-    }
     if (spoken_digits_at(p, out)) {
       return true;
     }
@@ -1620,6 +1616,11 @@ class scanner {
         return false;
       }
     } else if (syllables < 1) {
+      return false;
+    }
+    // Last, as most candidates are refused before: the end of a numeral.
+    if (symbols.find(character_at_quickly(p, last_)).kind != symbol_kind::skipped &&
+        ends_numeral_before(p)) {
       return false;
     }
     out = text_part{};
