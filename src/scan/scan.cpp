@@ -1046,9 +1046,11 @@ class scanner {
 
   // Whether a digit follows the mark at p (1588-1234: at the -).
   bool joined_by_mark_after(const char* p) const noexcept {
+    if (p == last_) {
+      return false;
+    }
     const decoded_char mark = decode_utf8(p, last_);
-    return p < last_ && is_joining_mark(mark.value) &&
-           is_digit_character(character_at(p + mark.length, last_));
+    return is_joining_mark(mark.value) && is_digit_character(character_at(p + mark.length, last_));
   }
 
   // Whether a mark comes before p joined to what is before it (1588-1234
