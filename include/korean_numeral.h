@@ -12,6 +12,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <limits>
 #include <optional>
@@ -471,6 +472,28 @@ inline constexpr std::size_t max_number_bytes = 475;
 KOREAN_NUMERAL_API std::string format_number(const numeral_value& value,
                                              numeral_style style = numeral_style::hangul);
 
+namespace detail {
+
+// The native numerals 0 to 99 (words[v], 영 for 0) and the ordinals 1 to
+// 99 (words[100 + v]), each in 16 bytes: its UTF-8,
+// then its length in the last byte (아흔아홉째, the longest, has 15).
+// format_numeral copies one whole. Callers compile this layout in, so it
+// changes only with the library's major version.
+struct alignas(16) small_numeral {
+  char bytes[16];
+};
+struct small_numeral_table {
+  small_numeral words[200];
+};
+KOREAN_NUMERAL_API extern const small_numeral_table small_numerals;
+
+// format_numeral's every other case.
+KOREAN_NUMERAL_API std::to_chars_result format_numeral_in_full(char* first, char* last,
+                                                               whole_number value,
+                                                               numeral_style style) noexcept;
+
+}  // namespace detail
+
 // Writes the numeral for `value` in UTF-8 at [first, last), as to_chars
 // does: on success ptr is one past the last byte and ec is std::errc{};
 // where the room allows, words are copied in stores of 16 bytes, so bytes
@@ -480,9 +503,26 @@ KOREAN_NUMERAL_API std::string format_number(const numeral_value& value,
 // contents unspecified) when the numeral does not fit, and
 // std::errc::invalid_argument (nothing written) when `style` is none of the
 // six. Never allocates; max_formatted_bytes always suffice.
-KOREAN_NUMERAL_API std::to_chars_result format_numeral(
-    char* first, char* last, whole_number value,
-    numeral_style style = numeral_style::hangul) noexcept;
+//
+// Inline for the native styles below 100, the commonest numerals of all
+// (counts of people, things, hours, ages), so that a caller's loop holds
+// their checks and one copy, with no call: the style's distance from
+// native is 0 or 1 for those two alone (the unsigned difference wraps for
+// the Sino styles), and the ordinal style takes values from 1, its
+// distance, so that one comparison of value - distance (wrapping for 0)
+// with 100 - distance takes the values of both.
+inline std::to_chars_result format_numeral(char* first, char* last, whole_number value,
+                                           numeral_style style = numeral_style::hangul) noexcept {
+  const unsigned distance = static_cast<std::uint8_t>(static_cast<unsigned>(style) -
+                                                      static_cast<unsigned>(numeral_style::native));
+  if (distance < 2 && value.high() == 0 && value.low() - distance < 100U - distance &&
+      last - first >= static_cast<std::ptrdiff_t>(sizeof(detail::small_numeral))) {
+    const detail::small_numeral& word = detail::small_numerals.words[distance * 100 + value.low()];
+    std::memcpy(first, word.bytes, sizeof word);
+    return {first + static_cast<unsigned char>(word.bytes[15]), std::errc{}};
+  }
+  return detail::format_numeral_in_full(first, last, value, style);
+}
 
 // The numeral for `value`; throws std::out_of_range when `value` is
 // numeral_limit or more, std::invalid_argument when `style` is none of the

@@ -183,6 +183,33 @@ TEST(native_styles, write_the_same_below_100_in_any_room_that_fits) {
   }
 }
 
+// The header's inline copy and the library's full path write the same
+// bytes and errors, for every style (those out of range too) around the
+// table's values, in every room from none to more than a numeral needs.
+TEST(native_styles, inline_copy_writes_what_the_full_path_writes) {
+  for (unsigned s = 0; s <= 7; ++s) {
+    const auto style = static_cast<numeral_style>(s);
+    for (std::uint64_t value = 0; value < 202; ++value) {
+      for (std::size_t room = 0; room <= 48; ++room) {
+        std::string inline_copy(room, 'x');
+        std::string full(room, 'x');
+        const auto a = format_numeral(inline_copy.data(), inline_copy.data() + room, value, style);
+        const auto b = korean_numeral::detail::format_numeral_in_full(full.data(),
+                                                                      full.data() + room, value,
+                                                                      style);
+        ASSERT_EQ(a.ec, b.ec) << value << " style " << s << " room " << room;
+        ASSERT_EQ(a.ptr - inline_copy.data(), b.ptr - full.data())
+            << value << " style " << s << " room " << room;
+        if (a.ec == std::errc{}) {
+          const auto length = static_cast<std::size_t>(a.ptr - inline_copy.data());
+          ASSERT_EQ(inline_copy.substr(0, length), full.substr(0, length))
+              << value << " style " << s << " room " << room;
+        }
+      }
+    }
+  }
+}
+
 // The table's way takes a value by its low half alone where the high half
 // is 0: values of 2^64 and up whose low half is below 100 take the general
 // path and its native tail, as do the styles out of range.

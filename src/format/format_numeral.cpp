@@ -8,6 +8,7 @@
 // native words; below 100 the whole numeral is one word of those tables.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -490,6 +491,35 @@ char* detail::put_attributive(char* out, whole_number value) noexcept {
 const detail::small_numbers_table detail::small_numbers_before_counters =
     make_small_numbers_before_counters();
 
+namespace {
+
+// format_numeral's inline copy takes the word with its length as a
+// spelling holds them.
+static_assert(sizeof(spelling) == sizeof(detail::small_numeral) &&
+              offsetof(spelling, length) == sizeof(detail::small_numeral) - 1);
+
+constexpr detail::small_numeral_table make_small_numerals() {
+  detail::small_numeral_table table{};
+  for (std::size_t value = 0; value < pair_table{}.size(); ++value) {
+    for (const numeral_style style : {numeral_style::native, numeral_style::ordinal}) {
+      const spelling& word = native_words.alone[form_index(style)][value];
+      detail::small_numeral& to =
+          table.words[(static_cast<std::size_t>(style) - static_cast<std::size_t>(numeral_style::native)) *
+                          pair_table{}.size() +
+                      value];
+      for (std::size_t i = 0; i < word.bytes.size(); ++i) {
+        to.bytes[i] = word.bytes[i];
+      }
+      to.bytes[word.bytes.size()] = static_cast<char>(word.length);
+    }
+  }
+  return table;
+}
+
+}  // namespace
+
+constexpr detail::small_numeral_table detail::small_numerals = make_small_numerals();
+
 char* detail::put_digit_word(char* out, unsigned digit) noexcept {
   return put(out, syllables_of.digits[digit]);
 }
@@ -519,28 +549,10 @@ namespace {
   return {first + length, std::errc{}};
 }
 
-// The native and ordinal styles' numerals below 100, by the style's
-// distance from numeral_style::native: native_words' cardinal and ordinal
-// words side by side, so that the style and the value index one table.
-using small_native_table = std::array<spelling, 2 * pair_table{}.size()>;
+}  // namespace
 
-constexpr small_native_table make_small_native_words() {
-  small_native_table words{};
-  for (std::size_t value = 0; value < pair_table{}.size(); ++value) {
-    words[value] = native_words.alone[form_index(numeral_style::native)][value];
-    words[pair_table{}.size() + value] =
-        native_words.alone[form_index(numeral_style::ordinal)][value];
-  }
-  return words;
-}
-
-constexpr small_native_table small_native_words = make_small_native_words();
-
-// format_numeral's every case but the native styles' below 100. Not
-// inlined, so that their way is the checks and the copy alone.
-[[gnu::noinline]] std::to_chars_result format_any_numeral(char* first, char* last,
-                                                          whole_number value,
-                                                          numeral_style style) noexcept {
+std::to_chars_result detail::format_numeral_in_full(char* first, char* last, whole_number value,
+                                                    numeral_style style) noexcept {
   if (value >= numeral_limit) {
     return {first, std::errc::argument_out_of_domain};
   }
@@ -567,28 +579,6 @@ constexpr small_native_table small_native_words = make_small_native_words();
     return {put_in_style(first, value, style), std::errc{}};
   }
   return write_aside(first, last, value, style);
-}
-
-}  // namespace
-
-std::to_chars_result format_numeral(char* first, char* last, whole_number value,
-                                    numeral_style style) noexcept {
-  // The two native styles below 100 first, with no other check before
-  // them: the style's distance from native is 0 or 1 for them alone (the
-  // unsigned difference wraps for the four Sino styles), and the ordinal
-  // style takes values from 1, its distance, so that one comparison of
-  // value - distance (wrapping for 0) with 100 - distance takes the
-  // values of both. One word of a table, written with one fixed-size copy
-  // where the room takes it.
-  const unsigned native_distance =
-      static_cast<std::uint8_t>(static_cast<unsigned>(style) -
-                                static_cast<unsigned>(numeral_style::native));
-  if (native_distance < 2 && value.high() == 0 &&
-      value.low() - native_distance < 100U - native_distance &&
-      static_cast<std::size_t>(last - first) >= slack) {
-    return {put(first, small_native_words[std::size_t{native_distance} * 100 + value.low()]), std::errc{}};
-  }
-  return format_any_numeral(first, last, value, style);
 }
 
 }  // namespace korean_numeral

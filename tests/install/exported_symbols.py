@@ -3,7 +3,9 @@
 
 The public functions are those the header declares in namespace korean_numeral
 without defining them there (so not inline, not constexpr), as clang++ parses
-the header; their mangled names come from clang's syntax tree. The library
+the header, and with them the variables it declares extern without a value
+(the tables its inline functions read); their mangled names come from clang's
+syntax tree. The library
 must export (nm -D --defined-only) each of them that it defines, and nothing
 else. A declared function that the library does not define at all is listed
 as a note: it cannot be exported, and any program calling it fails to link.
@@ -29,6 +31,10 @@ def declared_functions(compiler, header):
             if not (node.get("inline") or node.get("constexpr") or has_body
                     or node.get("isImplicit") or node.get("explicitlyDeleted")
                     or node.get("explicitlyDefaulted")):
+                names.add(node["mangledName"])
+            return
+        if kind == "VarDecl":
+            if node.get("storageClass") == "extern" and "init" not in node:
                 names.add(node["mangledName"])
             return
         if kind in ("NamespaceDecl", "CXXRecordDecl"):
