@@ -398,7 +398,10 @@ struct found_number {
 // 조용히) is never a number, nor is a single syllable that is also a word
 // (이, 일, 만, 세, 한 …) without a counter of its system after it; a
 // doubtful reading is no number. Dates and times are found part by part
-// (2024년, 3월, 15일). Never allocates.
+// (2024년, 3월, 15일). A line break (LF or CR) ends every number and
+// begins the text anew, so that each line of a text is read, and by
+// to_written and to_spoken rewritten, as if it stood alone. Never
+// allocates.
 KOREAN_NUMERAL_API bool find_number(const char* first, const char* last, std::size_t from,
                                     found_number& found) noexcept;
 

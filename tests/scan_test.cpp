@@ -381,6 +381,67 @@ TEST(random_text, rewrites_never_fail_never_overflow_and_keep_the_other_bytes) {
   }
 }
 
+// `text` rewritten line by line: each run between line breaks (LF, CR)
+// alone, the breaks copied.
+std::string rewrite_each_line(direction d, std::string_view text) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    out += rewrite(d, text.substr(start, end - start)).text;
+    if (end < text.size()) {
+      out += text[end];
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+// A line break ends every number and begins the text anew: a text of many
+// lines is rewritten as each of its lines alone, and no number found spans
+// a break. The tables' rows joined by breaks, and random texts of their
+// pieces with breaks among the blanks.
+TEST(line_breaks, a_text_of_lines_is_rewritten_as_each_line_alone) {
+  static constexpr std::string_view breaks[] = {"\n", "\r\n", "\r", "\n\n"};
+  std::vector<std::string> texts;
+  const case_table table = read_case_table("text_cases.tsv");
+  for (std::size_t i = 0; i + 1 < table.rows.size(); ++i) {
+    for (const std::string_view line_break : breaks) {
+      texts.push_back(table.at(table.rows[i], "input") + std::string(line_break) +
+                      table.at(table.rows[i + 1], "input"));
+      texts.push_back(table.at(table.rows[i], "expected") + std::string(line_break) +
+                      table.at(table.rows[i + 1], "expected"));
+    }
+  }
+  const auto pieces = random_text_pieces();
+  std::mt19937 random(31);  // NOLINT(cert-msc32-c,cert-msc51-cpp): failures repeat
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(1, 24);
+  std::uniform_int_distribution<int> joint(0, 7);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+      const int j = joint(random);
+      if (!text.empty() && j < 4) {
+        text += j == 0 ? "" : " ";
+      } else if (j >= 4) {
+        text += breaks[static_cast<std::size_t>(j - 4)];
+      }
+      text += pieces[piece(random)];
+    }
+    texts.push_back(std::move(text));
+  }
+  for (const std::string& text : texts) {
+    for (const direction d : {direction::written, direction::spoken}) {
+      ASSERT_EQ(rewrite(d, text).text, rewrite_each_line(d, text)) << text;
+    }
+    for (const found_number& f : every_number(text)) {
+      ASSERT_EQ(text.find_first_of("\r\n", f.start), text.find_first_of("\r\n", f.end))
+          << text << shown(text, {f});
+    }
+  }
+}
+
 // The words the scanner's cheap looks know numbers by, each once, and the
 // counters and syllables they leave out (통, 유, 시 alone), so that tests
 // meet them too.

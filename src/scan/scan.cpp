@@ -1036,10 +1036,11 @@ class scanner {
     return c == U'\u2212' || c == U'\uFF0D';
   }
 
-  // The characters a sign may follow: none (the text's start), a blank, an
-  // opening bracket or quote, or =.
+  // The characters a sign may follow: none (the text's start), a line
+  // break, which begins the text anew, a blank, an opening bracket or
+  // quote, or =.
   static constexpr bool may_precede_sign(char32_t c) noexcept {
-    return c == 0 || c == U' ' || c == U'\t' || c == U'\u3000' || c == U'(' || c == U'[' ||
+    return c == 0 || c == U'\n' || c == U'\r' || c == U' ' || c == U'\t' || c == U'\u3000' || c == U'(' || c == U'[' ||
            c == U'{' || c == U'"' || c == U'\'' || c == U'\u201C' || c == U'\u2018' ||
            c == U'\u300C' || c == U'\u300E' || c == U'<' || c == U'=';
   }
