@@ -633,6 +633,9 @@ class ReadingTest(unittest.TestCase):
              " " * 4093 + "삼\rx\n"),
             (["--lenient"], [chars(2000) + b"\r", b"\n"], "2000\r\n"),
             (["--field=2-"], ["a 삼 \r".encode(), b"\n"], "a 3 \r\n"),
+            (["--text"], ["세 개\r".encode(), b"\n"], "3개\r\n"),
+            (["--text"], ["세 개\n스무".encode(), " 살\n세 개".encode()], "3개\n20살\n3개"),
+            (["--text", "--to"], ["3개\n".encode(), b"-5\n"], "세 개\n마이너스 오\n"),
         ]
         for args, pieces, stdout in rows:
             with self.subTest(args=args, pieces=[p[-8:] for p in pieces]):
@@ -965,6 +968,11 @@ TEXT_ROWS = [
      [], 0),
     ("CR LF kept, --to", ["--text", "--to"], "3개\r\n\r\n", "세 개\r\n\r\n", [], 0),
     ("a CR elsewhere is the text's", ["--text"], "세 개\r스무 살\n", "3개\r20살\n", [], 0),
+    # Each line is read alone, with the others in the same read.
+    ("a sign begins each line", ["--text", "--to"], "3개\n-5\r\n-5\r-5\n",
+     "세 개\n마이너스 오\r\n마이너스 오\r마이너스 오\n", [], 0),
+    ("a number ends with its line", ["--text"], "이천\n이십사 년\r\n삼십\r\n사십\n",
+     "이천\n24년\r\n30\r\n40\n", [], 0),
     ("a byte order mark passes", ["--text"], "\ufeff세 개\n세 개\n", "\ufeff3개\n3개\n", [], 0),
     ("a byte order mark, --to", ["--text", "--to"], "\ufeff3개\r\n", "\ufeff세 개\r\n", [], 0),
     ("a byte order mark alone", ["--text"], "\ufeff", "\ufeff", [], 0),

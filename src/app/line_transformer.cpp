@@ -168,6 +168,37 @@ void line_transformer::put_rewritten_line(const char* first, const char* item_en
   output_.commit(distance(out, end));
 }
 
+const char* line_transformer::put_rewritten_lines(const char* first, const char* from,
+                                                  const char* last) noexcept {
+  // A line break begins the rewriting's text anew (to_written and
+  // to_spoken read each line of a text as if it stood alone), so a run of
+  // whole lines, their CRs in it, is rewritten as each of them would be
+  // by put_rewritten_line, without a search and a call per line. A run of
+  // at most limit_ bytes holds no line too long to rewrite, and its
+  // rewriting fits the output as a line's does.
+  const char* p = first;
+  while (p < last) {
+    // The last LF before p + limit_, looked for from `from` (the bytes
+    // before it were searched when they came), so that a line arriving in
+    // many small reads costs what its bytes cost.
+    const char* const window_end = p + std::min(distance(p, last), limit_);
+    const void* found = from < window_end ? memrchr(from, '\n', distance(from, window_end)) : nullptr;
+    if (found == nullptr) {
+      break;
+    }
+    const char* const end = static_cast<const char*>(found) + 1;
+    const std::size_t room = converted_bytes(settings_, distance(p, end));
+    char* const out = output_.reserve(room);
+    if (out == nullptr) {
+      break;  // the output has failed; the caller stops
+    }
+    output_.commit(distance(out, rewrite_(p, end, out, out + room).ptr));
+    p = end;
+    from = p;
+  }
+  return p;
+}
+
 bool line_transformer::begin_long_item(const char* first) noexcept {
   if (settings_.mode == direction::lenient) {
     // The walk examines fewer characters than these bytes hold.
@@ -259,6 +290,21 @@ const char* line_transformer::transform(const char* first, const char* last, boo
         const char* from = p + searched_;
         searched_ = 0;
         if (settings_.field_count == 0) {
+          // Whole lines of --text, many at once, where digits are written:
+          // spelling out chooses its walk line by line, by the bytes each
+          // holds. The lines past the header need no count: records_
+          // counts only to pass the header.
+          if (settings_.text && settings_.mode != direction::to_numeral && terminator == '\n') {
+            const char* const rest = put_rewritten_lines(p, from, last);
+            if (rest != p) {
+              p = rest;
+              from = p;
+              if (p == last) {
+                phase_ = phase::record_start;
+                return p;
+              }
+            }
+          }
           // Whole lines, the common case: one after another while each is
           // complete, without going round the phases.
           const void* end = nullptr;

@@ -69,6 +69,10 @@ class line_transformer {
   // The line [first, line_end] of --text, its item [first, item_end)
   // shorter than limit_, rewritten and ended as finish_item would.
   void put_rewritten_line(const char* first, const char* item_end, const char* line_end) noexcept;
+  // The whole lines of --text at the start of [first, last), each ended
+  // by LF, rewritten in runs of at most limit_ bytes; where they end
+  // (first where no LF is within limit_ bytes). No LF is in [first, from).
+  const char* put_rewritten_lines(const char* first, const char* from, const char* last) noexcept;
   // Deals with an item known to be longer than limit_, of which
   // [first, first + limit_] is at hand. False on abort.
   bool begin_long_item(const char* first) noexcept;
