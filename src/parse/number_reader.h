@@ -238,8 +238,12 @@ class number_reader {
     c.value = s.value;
     c.system = core_system::digits;
     // Sino from the first character of U+AC00 or above on: the rest are
-    // not looked at.
+    // not looked at. A Hangul syllable is one, by its three bytes alone.
     for (const char* b = p; b < s.ptr;) {
+      if (s.ptr - b >= 3 && is_hangul_syllable_utf8(three_bytes_at(b))) {
+        c.system = core_system::sino;
+        break;
+      }
       const decoded_char d = decode_utf8(b, s.ptr);
       if (d.value >= symbol_table::hangul_first) {
         c.system = core_system::sino;
@@ -247,7 +251,12 @@ class number_reader {
       }
       b += d.length;
     }
-    const char32_t last = character_before(p, s.ptr);
+    // The last character, a Hangul syllable by the three bytes before the
+    // end (which character_before decodes as one, as the first of them is
+    // a lead byte).
+    const char32_t last = s.ptr - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(s.ptr - 3))
+                              ? code_point_of_three_bytes(three_bytes_at(s.ptr - 3))
+                              : character_before(p, s.ptr);
     c.arabic_last = (last >= U'0' && last <= U'9') || (last >= 0xFF10 && last <= 0xFF19);
     const std::size_t unit = symbols.index_of(last);
     const symbol meaning = symbols.at(unit);
