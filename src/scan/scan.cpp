@@ -415,6 +415,38 @@ constexpr std::array<bool, number_word_count> make_not_after_this() noexcept {
 
 inline constexpr std::array<bool, number_word_count> not_after_this = make_not_after_this();
 
+// The number words of two syllables or more, in number_words' order (so by
+// their first syllable's key): the indexes into number_words, `size` of
+// them, and for each Hangul syllable the first that begins with it, or
+// no_number_word. The words of one syllable are in the syllable's class
+// (one_syllable_open, one_syllable_ends).
+struct long_number_word_table {
+  std::array<std::uint8_t, number_word_count> index{};
+  std::array<std::uint32_t, number_word_count> keys{};
+  std::size_t size = 0;
+  std::array<std::uint8_t, hangul_syllable_count> first_of{};
+};
+
+constexpr long_number_word_table make_long_number_words() noexcept {
+  long_number_word_table table;
+  for (std::size_t k = 0; k < number_words.size; ++k) {
+    if (number_words.words[k].text.size() >= 6) {
+      table.index[table.size] = static_cast<std::uint8_t>(k);
+      table.keys[table.size] = number_words.keys[k];
+      ++table.size;
+    }
+  }
+  table.first_of.fill(no_number_word);
+  for (std::size_t i = table.size; i-- > 0;) {
+    const std::string_view w = number_words.words[table.index[i]].text;
+    table.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
+        static_cast<std::uint8_t>(i);
+  }
+  return table;
+}
+
+inline constexpr long_number_word_table long_number_words = make_long_number_words();
+
 class scanner {
  public:
   scanner(const char* first, const char* last) noexcept : first_(first), last_(last) {}
@@ -804,17 +836,28 @@ class scanner {
       }
       const char* at = w + 3 * i;
       const std::uint32_t key = three_bytes_at(at);
-      for (std::size_t k = number_words.first_of[code_point_of_three_bytes(key) - 0xAC00];
-           k < number_words.size && number_words.keys[k] == key; ++k) {
-        const number_word& word = number_words.words[k];
-        if (i == 0 && where == place::after_this && not_after_this[k]) {
-          continue;
+      const char32_t c = code_point_of_three_bytes(key);
+      if (i == 0 && where == place::after_this) {
+        for (std::size_t k = number_words.first_of[c - 0xAC00];
+             k < number_words.size && number_words.keys[k] == key; ++k) {
+          if (!not_after_this[k]) {
+            add_run(at, end, i, number_words.words[k], open, ends);
+          }
         }
-        if (holds_rest_at(at, end, word.text)) {
-          const std::uint32_t bit = std::uint32_t{1} << (i + word.text.size() / 3);
-          open |= word.closes ? 0 : bit;
-          ends |= word.needs_more ? 0 : bit;
-        }
+        continue;
+      }
+      // The words of this syllable alone, by its class; then those of two
+      // syllables or more, where the next syllable follows.
+      const std::uint8_t bits = class_of_syllable(c);
+      const std::uint32_t bit = std::uint32_t{2} << i;
+      open |= (bits & syllable_class::one_syllable_open) != 0 ? bit : 0;
+      ends |= (bits & syllable_class::one_syllable_ends) != 0 ? bit : 0;
+      if (i + 1 == syllables) {
+        continue;
+      }
+      for (std::size_t k = long_number_words.first_of[c - 0xAC00];
+           k < long_number_words.size && long_number_words.keys[k] == key; ++k) {
+        add_run(at, end, i, number_words.words[long_number_words.index[k]], open, ends);
       }
     }
     const bool first = where == place::first;
@@ -849,6 +892,17 @@ class scanner {
       return word_runs::hold_number;
     }
     return ((open | ends) & whole) == 0 ? word_runs::hold_none : word_runs::go_on;
+  }
+
+  // The bits of `word` where it begins at syllable i of a word at `at` (of
+  // the syllables to `end`), as runs_in_word keeps them.
+  static void add_run(const char* at, const char* end, std::size_t i, const number_word& word,
+                      std::uint32_t& open, std::uint32_t& ends) noexcept {
+    if (holds_rest_at(at, end, word.text)) {
+      const std::uint32_t bit = std::uint32_t{1} << (i + word.text.size() / 3);
+      open |= word.closes ? 0 : bit;
+      ends |= word.needs_more ? 0 : bit;
+    }
   }
 
   // Whether the syllables at [at, end) begin with `word`'s, whose first
