@@ -184,6 +184,30 @@ constexpr std::array<bool, std::size(particles)> make_copula_follows() noexcept 
 inline constexpr std::array<bool, std::size(particles)> copula_follows_particle =
     make_copula_follows();
 
+// The first syllable's key (syllable_key) of each copula head with text,
+// and of each ending: all are syllables (endings_are_syllables).
+template <std::size_t n>
+constexpr std::array<std::uint32_t, n> first_keys_of(const std::string_view (&words)[n]) noexcept {
+  std::array<std::uint32_t, n> keys{};
+  for (std::size_t i = 0; i < n; ++i) {
+    keys[i] = syllable_key(words[i]);
+  }
+  return keys;
+}
+
+constexpr std::array<std::uint32_t, std::size(copula_heads)> make_copula_head_keys() noexcept {
+  std::array<std::uint32_t, std::size(copula_heads)> keys{};
+  for (std::size_t i = 0; i < std::size(copula_heads); ++i) {
+    keys[i] = copula_heads[i].text.empty() ? 0 : syllable_key(copula_heads[i].text);
+  }
+  return keys;
+}
+
+inline constexpr std::array<std::uint32_t, std::size(copula_heads)> copula_head_keys =
+    make_copula_head_keys();
+inline constexpr auto copula_present_ending_keys = first_keys_of(copula_present_endings);
+inline constexpr auto copula_past_ending_keys = first_keys_of(copula_past_endings);
+
 // Whether the syllables [q, end) are the rest of a word after a number:
 // particles, then perhaps the copula and particles after it. The number
 // itself ends at q where number_end holds.
@@ -217,8 +241,11 @@ bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_t
     return false;
   }
   const char32_t before = character_ending_at(q);
-  for (const copula_head& h : copula_heads) {
-    if (!copula_may_follow(h.after, before, number_end) || !starts_with(q, end, h.text)) {
+  for (std::size_t i = 0; i < std::size(copula_heads); ++i) {
+    const copula_head& h = copula_heads[i];
+    // A head of syllables begins with its first syllable's bytes.
+    if ((!h.text.empty() && copula_head_keys[i] != key) ||
+        !copula_may_follow(h.after, before, number_end) || !starts_with(q, end, h.text)) {
       continue;
     }
     const char* r = q + h.text.size();
@@ -228,12 +255,20 @@ bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_t
       }
       continue;
     }
-    const auto ends_word = [&](std::string_view e) {
-      return starts_with(r, end, e) && is_word_rest(r + e.size(), end, false, true);
-    };
+    // Only a syllable begins an ending, and each begins with its first
+    // syllable's key.
+    if (end - r < 3) {
+      continue;
+    }
+    const std::uint32_t at = three_bytes_at(r);
     const auto endings = endings_of(h.endings);
-    if (std::any_of(std::begin(endings), std::end(endings), ends_word)) {
-      return true;
+    const std::uint32_t* keys = h.endings == copula_endings::present ? copula_present_ending_keys.data()
+                                                                       : copula_past_ending_keys.data();
+    for (std::size_t k = 0; k < endings.size(); ++k) {
+      if (keys[k] == at && starts_with(r, end, endings[k]) &&
+          is_word_rest(r + endings[k].size(), end, false, true)) {
+        return true;
+      }
     }
   }
   return false;
