@@ -326,6 +326,22 @@ bool has_ascii_digit(const char* first, const char* last) noexcept {
   return false;
 }
 
+// For each of units, the first syllable's key (syllable_key) of its spoken
+// name where spoken_at takes the name after a number (a measure's or a
+// percent's), and 0, no syllable's key, for the others.
+constexpr std::array<std::uint32_t, units.size()> make_spoken_unit_keys() noexcept {
+  std::array<std::uint32_t, units.size()> keys{};
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const unit_entry& u = units[i];
+    keys[i] = u.kind != unit_kind::currency && u.kind != unit_kind::temperature
+                  ? syllable_key(u.spoken)
+                  : 0;
+  }
+  return keys;
+}
+
+inline constexpr std::array<std::uint32_t, units.size()> spoken_unit_keys = make_spoken_unit_keys();
+
 inline constexpr std::string_view below_zero_word = "영하";
 inline constexpr std::string_view minus_words[] = {minus_word, plus_word};
 inline constexpr std::string_view phone_joint = "에";
@@ -1495,9 +1511,12 @@ class scanner {
       // The spoken names are Hangul: none begins at a character that
       // spoken_unit_starts does not hold.
       if (spoken_unit_starts.has(character_at_quickly(at, last_))) {
-        for (const unit_entry& u : units) {
-          if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature &&
-              starts_with(at, last_, u.spoken) &&
+        // A Hangul syllable is at `at`: a name begins there only with its
+        // first syllable's bytes.
+        const std::uint32_t key = three_bytes_at(at);
+        for (std::size_t i = 0; i < units.size(); ++i) {
+          const unit_entry& u = units[i];
+          if (spoken_unit_keys[i] == key && starts_with(at, last_, u.spoken) &&
               (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
               (!is_word_character(character_at_quickly(at + u.spoken.size(), last_)) ||
                word_end_after(at + u.spoken.size(), last_) != nullptr)) {
