@@ -1339,8 +1339,9 @@ class scanner {
   // syllables, three digits or more each, at least two groups, starting
   // with a zero as telephone numbers do.
   bool spoken_digits_at(const char* p, text_part& out) const noexcept {
-    // Only a zero begins one: the test that ends the walk below, first.
-    const char32_t lead = character_at(p, last_);
+    // Only a zero begins one: the test that ends the walk below, first,
+    // on a Hangul syllable's bytes alone (공 and 영 are syllables).
+    const char32_t lead = syllable_at(p);
     if (lead != U'공' && lead != zero_word) {
       return false;
     }
