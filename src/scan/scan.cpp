@@ -1474,7 +1474,7 @@ class scanner {
       }
     }
     const number_result month = read_number_prefix(w, end, number_reader::mode::number, true);
-    return month && month.ptr == end && counter_word(month.value.counter) == "월";
+    return month && month.ptr == end && same_bytes(counter_word(month.value.counter), "월");
   }
 
   bool spoken_at(const char* p, text_part& out) const noexcept {
@@ -1494,7 +1494,8 @@ class scanner {
         return false;
       }
       const number_result age = read_number_prefix(following, last_, number_reader::mode::number, true);
-      if (age && (counter_word(age.value.counter) == "세" || counter_word(age.value.counter) == "살")) {
+      if (age && (same_bytes(counter_word(age.value.counter), "세") ||
+                  same_bytes(counter_word(age.value.counter), "살"))) {
         return false;
       }
     }
@@ -1676,10 +1677,10 @@ class scanner {
       // 구조대, 일조권).
       // 두시 삼십분 is allowed (한글 맞춤법 제43항 다만) for the hours, but
       // not 한시 (a poem, a moment).
-      const bool attached_hour = native && word == "시" && lead != U'한';
+      const bool attached_hour = native && same_bytes(word, "시") && lead != U'한';
       // 오월 십오일: after a month an attached 일 is the day.
-      const bool attached_day = word == "일" && month_before(p);
-      if (attached && !je && word != "월" && !attached_hour && !attached_day) {
+      const bool attached_day = same_bytes(word, "일") && month_before(p);
+      if (attached && !je && !same_bytes(word, "월") && !attached_hour && !attached_day) {
         if (syllables < 2) {
           return false;
         }
@@ -1693,7 +1694,7 @@ class scanner {
       }
       // 일월, 이월 (the sun and moon, carried over) are months only before
       // a day.
-      if (word == "월" && syllables == 1 && (lead == U'일' || lead == U'이') && !day_follows(end)) {
+      if (same_bytes(word, "월") && syllables == 1 && (lead == U'일' || lead == U'이') && !day_follows(end)) {
         return false;
       }
       // 이 is "this" before any noun (이 분, 이 원, 이 세기): it takes only the
@@ -1705,7 +1706,7 @@ class scanner {
         return false;
       }
       // 세 분 (three persons) in digits reads as minutes: left as words.
-      if (word == "분" && counter_system(v.counter) == numeral_system::native) {
+      if (same_bytes(word, "분") && counter_system(v.counter) == numeral_system::native) {
         return false;
       }
       if (!in_range(v, word)) {
@@ -1743,7 +1744,7 @@ class scanner {
     out.below_zero = below_zero;
     out.unit = spoken_unit;
     if (below_zero) {
-      if (v.counter == no_counter || counter_word(v.counter) != "도") {
+      if (v.counter == no_counter || !same_bytes(counter_word(v.counter), "도")) {
         return false;
       }
       out.value.negative = true;
@@ -1769,19 +1770,19 @@ class scanner {
       return false;
     }
     const number_result day = read_number_prefix(following, last_, number_reader::mode::number, true);
-    return day && counter_word(day.value.counter) == "일";
+    return day && same_bytes(counter_word(day.value.counter), "일");
   }
 
   // The values a counter of time takes: 이천시 is no hour.
   static bool in_range(const numeral_value& v, std::string_view counter) noexcept {
     const auto whole = v.whole.to_uint64();
     if (!whole) {
-      return counter != "시" && counter != "월";
+      return !same_bytes(counter, "시") && !same_bytes(counter, "월");
     }
-    if (counter == "시") {
+    if (same_bytes(counter, "시")) {
       return *whole <= 24;
     }
-    if (counter == "월") {
+    if (same_bytes(counter, "월")) {
       return *whole >= 1 && *whole <= 12;
     }
     return true;
