@@ -262,8 +262,9 @@ bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_t
     }
     const std::uint32_t at = three_bytes_at(r);
     const auto endings = endings_of(h.endings);
-    const std::uint32_t* keys = h.endings == copula_endings::present ? copula_present_ending_keys.data()
-                                                                       : copula_past_ending_keys.data();
+    const std::uint32_t* keys = h.endings == copula_endings::present
+                                    ? copula_present_ending_keys.data()
+                                    : copula_past_ending_keys.data();
     for (std::size_t k = 0; k < endings.size(); ++k) {
       if (keys[k] == at && starts_with(r, end, endings[k]) &&
           is_word_rest(r + endings[k].size(), end, false, true)) {
@@ -1694,7 +1695,8 @@ class scanner {
       }
       // 일월, 이월 (the sun and moon, carried over) are months only before
       // a day.
-      if (same_bytes(word, "월") && syllables == 1 && (lead == U'일' || lead == U'이') && !day_follows(end)) {
+      if (same_bytes(word, "월") && syllables == 1 && (lead == U'일' || lead == U'이') &&
+          !day_follows(end)) {
         return false;
       }
       // 이 is "this" before any noun (이 분, 이 원, 이 세기): it takes only the
