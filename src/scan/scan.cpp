@@ -76,7 +76,9 @@ bool is_sino_digit(char32_t c) noexcept {
 // The character at p as character_at gives it, a Hangul syllable by its
 // three bytes alone (is_hangul_syllable_utf8 holds exactly for their UTF-8
 // forms) and ASCII by its byte.
-char32_t character_at_quickly(const char* p, const char* last) noexcept {
+// In line at every call, the decoder's call apart, as the scanner asks it
+// of nearly every number.
+[[gnu::always_inline]] inline char32_t character_at_quickly(const char* p, const char* last) noexcept {
   if (p >= last) {
     return 0;
   }
@@ -87,7 +89,7 @@ char32_t character_at_quickly(const char* p, const char* last) noexcept {
   if (last - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
     return code_point_of_three_bytes(three_bytes_at(p));
   }
-  return decode_utf8(p, last).value;
+  return character_at(p, last);
 }
 
 // The character at p (before `last`) as decode_utf8 gives it, a Hangul
@@ -995,15 +997,17 @@ class scanner {
 
   // The numbers of two syllables that spoken_at keeps within a word:
   // tens (이십), a native compound of the one-syllable tens (열두, 쉰한),
-  // a month or an hour with its counter attached (삼월, 유월, 두시), and
-  // those of 제. Any other of two syllables is a numeral of two that is
-  // neither tens nor a compound, one syllable attached to a counter, or a
-  // decimal without digits after 점, which it rejects.
+  // whose second syllable begins a native word, a month, an hour or a day
+  // after a month with its counter attached (삼월, 유월, 두시, 오월 열일: 일
+  // begins 일곱), and those of 제. Any other of two syllables is a numeral
+  // of two that is neither tens nor a compound (열이, 열만), one syllable
+  // attached to another counter (열대), or a decimal without digits after
+  // 점, which it rejects.
   static bool two_syllables_may_be_number(const char* w) noexcept {
     const char32_t first = code_point_of_three_bytes(three_bytes_at(w));
     const char32_t second = code_point_of_three_bytes(three_bytes_at(w + 3));
     return second == U'십' || second == U'월' || second == U'시' || first == U'제' ||
-           first == U'열' || first == U'쉰';
+           ((first == U'열' || first == U'쉰') && native_starts.has(second));
   }
 
  private:
