@@ -31,6 +31,10 @@ namespace korean_numeral::detail {
 inline constexpr char32_t article_unit = U'조';
 inline constexpr std::size_t article_unit_bytes = 3;
 
+// The counter of months, which 유월 and 시월 take.
+inline constexpr counter_id month_counter = counter_named("월");
+static_assert(month_counter != no_counter);
+
 // What a number's core numeral is written in, which decides the counters
 // that may follow it.
 enum class core_system : std::uint8_t {
@@ -284,7 +288,7 @@ class number_reader {
           core_read c;
           c.end = p + name.size() + 3;
           c.value = month;
-          c.month = find_counter("월");
+          c.month = month_counter;
           return c;
         }
       }

@@ -346,6 +346,9 @@ constexpr std::array<std::uint32_t, units.size()> make_spoken_unit_keys() noexce
 inline constexpr std::array<std::uint32_t, units.size()> spoken_unit_keys = make_spoken_unit_keys();
 
 inline constexpr std::string_view below_zero_word = "영하";
+// The counter of days, which spoken_at gives a day after a month.
+inline constexpr counter_id day_counter = counter_named("일");
+static_assert(day_counter != no_counter);
 inline constexpr std::string_view minus_words[] = {minus_word, plus_word};
 inline constexpr std::string_view phone_joint = "에";
 
@@ -1594,7 +1597,7 @@ class scanner {
           return false;
         }
         v = number.value;
-        v.counter = find_counter("일");
+        v.counter = day_counter;
         v.counter_offset = static_cast<std::uint32_t>(day - q);
         v.counter_length = 3;
         end = numeral_end;
