@@ -93,8 +93,9 @@ bool is_sino_digit(char32_t c) noexcept {
 }
 
 // The character at p (before `last`) as decode_utf8 gives it, a Hangul
-// syllable or ASCII by its bytes alone.
-decoded_char decode_quickly(const char* p, const char* last) noexcept {
+// syllable or ASCII by its bytes alone; in line at every call, as the
+// scanner asks it of every syllable of a number.
+[[gnu::always_inline]] inline decoded_char decode_quickly(const char* p, const char* last) noexcept {
   const auto lead = static_cast<unsigned char>(*p);
   if (lead < 0x80) {
     return {lead, 1, false};
@@ -1528,7 +1529,7 @@ class scanner {
           const unit_entry& u = units[i];
           if (spoken_unit_keys[i] == key && starts_with(at, last_, u.spoken) &&
               (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
-              (!is_word_character(character_at_quickly(at + u.spoken.size(), last_)) ||
+              (!is_word_character_quickly(character_at_quickly(at + u.spoken.size(), last_)) ||
                word_end_after(at + u.spoken.size(), last_) != nullptr)) {
             spoken_unit = &u;
           }
@@ -1544,7 +1545,7 @@ class scanner {
         spoken_unit = nullptr;
       }
     }
-    if (is_word_character(character_at_quickly(end, last_)) && word_end_after(end, last_) == nullptr) {
+    if (is_word_character_quickly(character_at_quickly(end, last_)) && word_end_after(end, last_) == nullptr) {
       // 삼백이십이었다: the reader's last 이 may be the copula's stem, the
       // number the syllables before it.
       if (v.counter != no_counter || spoken_unit != nullptr || end - q <= 3 ||
@@ -1587,7 +1588,7 @@ class scanner {
         v.ordinal == ordinal_form::none && !sign_word && !below_zero &&
         numeral_end - numeral_start >= 6 && character_before(numeral_start, numeral_end) == U'일') {
       if (!month_before(p)) {
-        if (is_word_character(character_at_quickly(end, last_))) {
+        if (is_word_character_quickly(character_at_quickly(end, last_))) {
           return false;
         }
       } else {
@@ -1636,7 +1637,7 @@ class scanner {
     }
     // 이분의 일을 (this person's work) more than half of something.
     if (v.kind == number_kind::fraction && starts_with(numeral_start, last_, "이분의") &&
-        is_word_character(character_at_quickly(end, last_))) {
+        is_word_character_quickly(character_at_quickly(end, last_))) {
       return false;
     }
     if (v.kind == number_kind::decimal) {
