@@ -78,7 +78,8 @@ bool is_sino_digit(char32_t c) noexcept {
 // forms) and ASCII by its byte.
 // In line at every call, the decoder's call apart, as the scanner asks it
 // of nearly every number.
-[[gnu::always_inline]] inline char32_t character_at_quickly(const char* p, const char* last) noexcept {
+[[gnu::always_inline]] inline char32_t character_at_quickly(const char* p,
+                                                            const char* last) noexcept {
   if (p >= last) {
     return 0;
   }
@@ -95,7 +96,8 @@ bool is_sino_digit(char32_t c) noexcept {
 // The character at p (before `last`) as decode_utf8 gives it, a Hangul
 // syllable or ASCII by its bytes alone; in line at every call, as the
 // scanner asks it of every syllable of a number.
-[[gnu::always_inline]] inline decoded_char decode_quickly(const char* p, const char* last) noexcept {
+[[gnu::always_inline]] inline decoded_char decode_quickly(const char* p,
+                                                          const char* last) noexcept {
   const auto lead = static_cast<unsigned char>(*p);
   if (lead < 0x80) {
     return {lead, 1, false};
@@ -1545,7 +1547,8 @@ class scanner {
         spoken_unit = nullptr;
       }
     }
-    if (is_word_character_quickly(character_at_quickly(end, last_)) && word_end_after(end, last_) == nullptr) {
+    if (is_word_character_quickly(character_at_quickly(end, last_)) &&
+        word_end_after(end, last_) == nullptr) {
       // 삼백이십이었다: the reader's last 이 may be the copula's stem, the
       // number the syllables before it.
       if (v.counter != no_counter || spoken_unit != nullptr || end - q <= 3 ||
