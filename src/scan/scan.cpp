@@ -50,6 +50,12 @@ char32_t character_before(const char* first, const char* p) noexcept {
   return decode_utf8(q, p).value;
 }
 
+// counter_word, in line: the scanner asks it of every number with a
+// counter.
+constexpr std::string_view word_of_counter(counter_id counter) noexcept {
+  return counter >= 1 && counter <= counters.size() ? counter_of(counter).word : std::string_view();
+}
+
 bool is_digit_character(char32_t c) noexcept {
   return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19);
 }
@@ -1279,7 +1285,7 @@ class scanner {
       return false;
     }
     // 1/2도 안 된다: after a fraction 도 is the particle, not degrees.
-    if (part.value.kind == number_kind::fraction && counter_word(part.value.counter) == "도") {
+    if (part.value.kind == number_kind::fraction && word_of_counter(part.value.counter) == "도") {
       part.end = q + part.value.counter_offset - (q - p);
       part.value.counter = no_counter;
       part.value.counter_offset = 0;
@@ -1315,7 +1321,7 @@ class scanner {
       if (c != nullptr) {
         // 분 in its sense of persons counts them.
         if (c->kind == found_kind::time && counter_system(v.counter) == numeral_system::native &&
-            counter_word(v.counter) == "분") {
+            word_of_counter(v.counter) == "분") {
           return found_kind::quantity;
         }
         return c->kind;
@@ -1485,7 +1491,7 @@ class scanner {
       }
     }
     const number_result month = read_number_prefix(w, end, number_reader::mode::number, true);
-    return month && month.ptr == end && same_bytes(counter_word(month.value.counter), "월");
+    return month && month.ptr == end && same_bytes(word_of_counter(month.value.counter), "월");
   }
 
   bool spoken_at(const char* p, text_part& out) const noexcept {
@@ -1505,8 +1511,8 @@ class scanner {
         return false;
       }
       const number_result age = read_number_prefix(following, last_, number_reader::mode::number, true);
-      if (age && (same_bytes(counter_word(age.value.counter), "세") ||
-                  same_bytes(counter_word(age.value.counter), "살"))) {
+      if (age && (same_bytes(word_of_counter(age.value.counter), "세") ||
+                  same_bytes(word_of_counter(age.value.counter), "살"))) {
         return false;
       }
     }
@@ -1680,7 +1686,7 @@ class scanner {
           (syllables < 2 && !c->after_one_syllable && !strong && !je && !own_form)) {
         return false;
       }
-      const std::string_view word = counter_word(v.counter);
+      const std::string_view word = word_of_counter(v.counter);
       const bool attached = numeral_end == q + v.counter_offset;
       // One syllable attached to its counter is a word more often than a
       // number (이번, 사장, 구분, 만세, 십분): only months are taken. Two
@@ -1757,7 +1763,7 @@ class scanner {
     out.below_zero = below_zero;
     out.unit = spoken_unit;
     if (below_zero) {
-      if (v.counter == no_counter || !same_bytes(counter_word(v.counter), "도")) {
+      if (v.counter == no_counter || !same_bytes(word_of_counter(v.counter), "도")) {
         return false;
       }
       out.value.negative = true;
@@ -1783,7 +1789,7 @@ class scanner {
       return false;
     }
     const number_result day = read_number_prefix(following, last_, number_reader::mode::number, true);
-    return day && same_bytes(counter_word(day.value.counter), "일");
+    return day && same_bytes(word_of_counter(day.value.counter), "일");
   }
 
   // The values a counter of time takes: 이천시 is no hour.
@@ -2008,7 +2014,7 @@ void write_digits(writer& out, const numeral_value& v) noexcept {
       out.put(" ");
     }
     // The counter's own word: a month's name (유월) holds it with more.
-    out.put(c != nullptr && !c->symbol.empty() ? c->symbol : counter_word(v.counter));
+    out.put(c != nullptr && !c->symbol.empty() ? c->symbol : word_of_counter(v.counter));
   }
 }
 
