@@ -1622,8 +1622,8 @@ class scanner {
     if (first_symbol.kind == symbol_kind::large_unit && first_symbol.number >= 2) {
       return false;
     }
-    const bool native = read_native(numeral_start, last_).end != nullptr &&
-                        !is_sino_digit(lead) && symbols.find(lead).kind == symbol_kind::skipped;
+    const bool native = symbols.find(lead).kind == symbol_kind::skipped && !is_sino_digit(lead) &&
+                        read_native(numeral_start, last_).end != nullptr;
     // A single syllable that is also a word: the Sino digits 이 일 사 오 구
     // (this, work, buy, come, old), and native forms after an object.
     const bool homograph = syllables == 1 && !native &&
