@@ -258,7 +258,7 @@ class number_reader {
     // The last character, a Hangul syllable by the three bytes before the
     // end (which character_before decodes as one, as the first of them is
     // a lead byte).
-    const char32_t last = s.ptr - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(s.ptr - 3))
+    const char32_t last = s.ptr >= p + 3 && is_hangul_syllable_utf8(three_bytes_at(s.ptr - 3))
                               ? code_point_of_three_bytes(three_bytes_at(s.ptr - 3))
                               : character_before(p, s.ptr);
     c.arabic_last = (last >= U'0' && last <= U'9') || (last >= 0xFF10 && last <= 0xFF19);
