@@ -1622,7 +1622,7 @@ class scanner {
     if (first_symbol.kind == symbol_kind::large_unit && first_symbol.number >= 2) {
       return false;
     }
-    const bool native = symbols.find(lead).kind == symbol_kind::skipped && !is_sino_digit(lead) &&
+    const bool native = first_symbol.kind == symbol_kind::skipped && !is_sino_digit(lead) &&
                         read_native(numeral_start, last_).end != nullptr;
     // A single syllable that is also a word: the Sino digits 이 일 사 오 구
     // (this, work, buy, come, old), and native forms after an object.
