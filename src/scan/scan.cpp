@@ -82,10 +82,7 @@ bool is_sino_digit(char32_t c) noexcept {
 // The character at p as character_at gives it, a Hangul syllable by its
 // three bytes alone (is_hangul_syllable_utf8 holds exactly for their UTF-8
 // forms) and ASCII by its byte.
-// In line at every call, the decoder's call apart, as the scanner asks it
-// of nearly every number.
-[[gnu::always_inline]] inline char32_t character_at_quickly(const char* p,
-                                                            const char* last) noexcept {
+char32_t character_at_quickly(const char* p, const char* last) noexcept {
   if (p >= last) {
     return 0;
   }
