@@ -9,14 +9,7 @@ namespace korean_numeral {
 
 std::size_t counter_count() noexcept { return detail::counters.size(); }
 
-counter_id find_counter(std::string_view word) noexcept {
-  for (std::size_t i = 0; i < detail::counters.size(); ++i) {
-    if (detail::counters[i].word == word) {
-      return detail::id_of_counter(i);
-    }
-  }
-  return no_counter;
-}
+counter_id find_counter(std::string_view word) noexcept { return detail::counter_named(word); }
 
 std::string_view counter_word(counter_id counter) noexcept {
   return counter >= 1 && counter <= detail::counters.size() ? detail::counter_of(counter).word

@@ -179,6 +179,17 @@ constexpr counter_id id_of_counter(std::size_t index) noexcept {
 // The entry of `id`, which must be from 1 to counters.size().
 constexpr const counter_entry& counter_of(counter_id id) noexcept { return counters[id - 1]; }
 
+// The id of the first entry of `word`, or no_counter: find_counter, which
+// the readers ask at compile time of the words they name.
+constexpr counter_id counter_named(std::string_view word) noexcept {
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    if (counters[i].word == word) {
+      return id_of_counter(i);
+    }
+  }
+  return no_counter;
+}
+
 // The longest word longer than a syllable, in bytes, so that a reader of
 // counters knows how far it may look.
 inline constexpr std::size_t longest_counter_bytes = [] {

@@ -31,6 +31,10 @@ namespace korean_numeral::detail {
 inline constexpr char32_t article_unit = U'조';
 inline constexpr std::size_t article_unit_bytes = 3;
 
+// The counter of months, which 유월 and 시월 take.
+inline constexpr counter_id month_counter = counter_named("월");
+static_assert(month_counter != no_counter);
+
 // What a number's core numeral is written in, which decides the counters
 // that may follow it.
 enum class core_system : std::uint8_t {
@@ -238,8 +242,12 @@ class number_reader {
     c.value = s.value;
     c.system = core_system::digits;
     // Sino from the first character of U+AC00 or above on: the rest are
-    // not looked at.
+    // not looked at. A Hangul syllable is one, by its three bytes alone.
     for (const char* b = p; b < s.ptr;) {
+      if (s.ptr - b >= 3 && is_hangul_syllable_utf8(three_bytes_at(b))) {
+        c.system = core_system::sino;
+        break;
+      }
       const decoded_char d = decode_utf8(b, s.ptr);
       if (d.value >= symbol_table::hangul_first) {
         c.system = core_system::sino;
@@ -247,7 +255,12 @@ class number_reader {
       }
       b += d.length;
     }
-    const char32_t last = character_before(p, s.ptr);
+    // The last character, a Hangul syllable by the three bytes before the
+    // end (which character_before decodes as one, as the first of them is
+    // a lead byte).
+    const char32_t last = s.ptr >= p + 3 && is_hangul_syllable_utf8(three_bytes_at(s.ptr - 3))
+                              ? code_point_of_three_bytes(three_bytes_at(s.ptr - 3))
+                              : character_before(p, s.ptr);
     c.arabic_last = (last >= U'0' && last <= U'9') || (last >= 0xFF10 && last <= 0xFF19);
     const std::size_t unit = symbols.index_of(last);
     const symbol meaning = symbols.at(unit);
@@ -275,7 +288,7 @@ class number_reader {
           core_read c;
           c.end = p + name.size() + 3;
           c.value = month;
-          c.month = find_counter("월");
+          c.month = month_counter;
           return c;
         }
       }

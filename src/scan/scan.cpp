@@ -50,6 +50,12 @@ char32_t character_before(const char* first, const char* p) noexcept {
   return decode_utf8(q, p).value;
 }
 
+// counter_word, in line: the scanner asks it of every number with a
+// counter.
+constexpr std::string_view word_of_counter(counter_id counter) noexcept {
+  return counter >= 1 && counter <= counters.size() ? counter_of(counter).word : std::string_view();
+}
+
 bool is_digit_character(char32_t c) noexcept {
   return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19);
 }
@@ -87,12 +93,14 @@ char32_t character_at_quickly(const char* p, const char* last) noexcept {
   if (last - p >= 3 && is_hangul_syllable_utf8(three_bytes_at(p))) {
     return code_point_of_three_bytes(three_bytes_at(p));
   }
-  return decode_utf8(p, last).value;
+  return character_at(p, last);
 }
 
 // The character at p (before `last`) as decode_utf8 gives it, a Hangul
-// syllable or ASCII by its bytes alone.
-decoded_char decode_quickly(const char* p, const char* last) noexcept {
+// syllable or ASCII by its bytes alone; in line at every call, as the
+// scanner asks it of every syllable of a number.
+[[gnu::always_inline]] inline decoded_char decode_quickly(const char* p,
+                                                          const char* last) noexcept {
   const auto lead = static_cast<unsigned char>(*p);
   if (lead < 0x80) {
     return {lead, 1, false};
@@ -184,6 +192,30 @@ constexpr std::array<bool, std::size(particles)> make_copula_follows() noexcept 
 inline constexpr std::array<bool, std::size(particles)> copula_follows_particle =
     make_copula_follows();
 
+// The first syllable's key (syllable_key) of each copula head with text,
+// and of each ending: all are syllables (endings_are_syllables).
+template <std::size_t n>
+constexpr std::array<std::uint32_t, n> first_keys_of(const std::string_view (&words)[n]) noexcept {
+  std::array<std::uint32_t, n> keys{};
+  for (std::size_t i = 0; i < n; ++i) {
+    keys[i] = syllable_key(words[i]);
+  }
+  return keys;
+}
+
+constexpr std::array<std::uint32_t, std::size(copula_heads)> make_copula_head_keys() noexcept {
+  std::array<std::uint32_t, std::size(copula_heads)> keys{};
+  for (std::size_t i = 0; i < std::size(copula_heads); ++i) {
+    keys[i] = copula_heads[i].text.empty() ? 0 : syllable_key(copula_heads[i].text);
+  }
+  return keys;
+}
+
+inline constexpr std::array<std::uint32_t, std::size(copula_heads)> copula_head_keys =
+    make_copula_head_keys();
+inline constexpr auto copula_present_ending_keys = first_keys_of(copula_present_endings);
+inline constexpr auto copula_past_ending_keys = first_keys_of(copula_past_endings);
+
 // Whether the syllables [q, end) are the rest of a word after a number:
 // particles, then perhaps the copula and particles after it. The number
 // itself ends at q where number_end holds.
@@ -217,8 +249,11 @@ bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_t
     return false;
   }
   const char32_t before = character_ending_at(q);
-  for (const copula_head& h : copula_heads) {
-    if (!copula_may_follow(h.after, before, number_end) || !starts_with(q, end, h.text)) {
+  for (std::size_t i = 0; i < std::size(copula_heads); ++i) {
+    const copula_head& h = copula_heads[i];
+    // A head of syllables begins with its first syllable's bytes.
+    if ((!h.text.empty() && copula_head_keys[i] != key) ||
+        !copula_may_follow(h.after, before, number_end) || !starts_with(q, end, h.text)) {
       continue;
     }
     const char* r = q + h.text.size();
@@ -228,12 +263,21 @@ bool is_word_rest(const char* q, const char* end, bool number_end, bool copula_t
       }
       continue;
     }
-    const auto ends_word = [&](std::string_view e) {
-      return starts_with(r, end, e) && is_word_rest(r + e.size(), end, false, true);
-    };
+    // Only a syllable begins an ending, and each begins with its first
+    // syllable's key.
+    if (end - r < 3) {
+      continue;
+    }
+    const std::uint32_t at = three_bytes_at(r);
     const auto endings = endings_of(h.endings);
-    if (std::any_of(std::begin(endings), std::end(endings), ends_word)) {
-      return true;
+    const std::uint32_t* keys = h.endings == copula_endings::present
+                                    ? copula_present_ending_keys.data()
+                                    : copula_past_ending_keys.data();
+    for (std::size_t k = 0; k < endings.size(); ++k) {
+      if (keys[k] == at && starts_with(r, end, endings[k]) &&
+          is_word_rest(r + endings[k].size(), end, false, true)) {
+        return true;
+      }
     }
   }
   return false;
@@ -291,7 +335,26 @@ bool has_ascii_digit(const char* first, const char* last) noexcept {
   return false;
 }
 
+// For each of units, the first syllable's key (syllable_key) of its spoken
+// name where spoken_at takes the name after a number (a measure's or a
+// percent's), and 0, no syllable's key, for the others.
+constexpr std::array<std::uint32_t, units.size()> make_spoken_unit_keys() noexcept {
+  std::array<std::uint32_t, units.size()> keys{};
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const unit_entry& u = units[i];
+    keys[i] = u.kind != unit_kind::currency && u.kind != unit_kind::temperature
+                  ? syllable_key(u.spoken)
+                  : 0;
+  }
+  return keys;
+}
+
+inline constexpr std::array<std::uint32_t, units.size()> spoken_unit_keys = make_spoken_unit_keys();
+
 inline constexpr std::string_view below_zero_word = "영하";
+// The counter of days, which spoken_at gives a day after a month.
+inline constexpr counter_id day_counter = counter_named("일");
+static_assert(day_counter != no_counter);
 inline constexpr std::string_view minus_words[] = {minus_word, plus_word};
 inline constexpr std::string_view phone_joint = "에";
 
@@ -414,6 +477,38 @@ constexpr std::array<bool, number_word_count> make_not_after_this() noexcept {
 }
 
 inline constexpr std::array<bool, number_word_count> not_after_this = make_not_after_this();
+
+// The number words of two syllables or more, in number_words' order (so by
+// their first syllable's key): the indexes into number_words, `size` of
+// them, and for each Hangul syllable the first that begins with it, or
+// no_number_word. The words of one syllable are in the syllable's class
+// (one_syllable_open, one_syllable_ends).
+struct long_number_word_table {
+  std::array<std::uint8_t, number_word_count> index{};
+  std::array<std::uint32_t, number_word_count> keys{};
+  std::size_t size = 0;
+  std::array<std::uint8_t, hangul_syllable_count> first_of{};
+};
+
+constexpr long_number_word_table make_long_number_words() noexcept {
+  long_number_word_table table;
+  for (std::size_t k = 0; k < number_words.size; ++k) {
+    if (number_words.words[k].text.size() >= 6) {
+      table.index[table.size] = static_cast<std::uint8_t>(k);
+      table.keys[table.size] = number_words.keys[k];
+      ++table.size;
+    }
+  }
+  table.first_of.fill(no_number_word);
+  for (std::size_t i = table.size; i-- > 0;) {
+    const std::string_view w = number_words.words[table.index[i]].text;
+    table.first_of[decode_utf8(w.data(), w.data() + w.size()).value - 0xAC00] =
+        static_cast<std::uint8_t>(i);
+  }
+  return table;
+}
+
+inline constexpr long_number_word_table long_number_words = make_long_number_words();
 
 class scanner {
  public:
@@ -804,17 +899,28 @@ class scanner {
       }
       const char* at = w + 3 * i;
       const std::uint32_t key = three_bytes_at(at);
-      for (std::size_t k = number_words.first_of[code_point_of_three_bytes(key) - 0xAC00];
-           k < number_words.size && number_words.keys[k] == key; ++k) {
-        const number_word& word = number_words.words[k];
-        if (i == 0 && where == place::after_this && not_after_this[k]) {
-          continue;
+      const char32_t c = code_point_of_three_bytes(key);
+      if (i == 0 && where == place::after_this) {
+        for (std::size_t k = number_words.first_of[c - 0xAC00];
+             k < number_words.size && number_words.keys[k] == key; ++k) {
+          if (!not_after_this[k]) {
+            add_run(at, end, i, number_words.words[k], open, ends);
+          }
         }
-        if (holds_rest_at(at, end, word.text)) {
-          const std::uint32_t bit = std::uint32_t{1} << (i + word.text.size() / 3);
-          open |= word.closes ? 0 : bit;
-          ends |= word.needs_more ? 0 : bit;
-        }
+        continue;
+      }
+      // The words of this syllable alone, by its class; then those of two
+      // syllables or more, where the next syllable follows.
+      const std::uint8_t bits = class_of_syllable(c);
+      const std::uint32_t bit = std::uint32_t{2} << i;
+      open |= (bits & syllable_class::one_syllable_open) != 0 ? bit : 0;
+      ends |= (bits & syllable_class::one_syllable_ends) != 0 ? bit : 0;
+      if (i + 1 == syllables) {
+        continue;
+      }
+      for (std::size_t k = long_number_words.first_of[c - 0xAC00];
+           k < long_number_words.size && long_number_words.keys[k] == key; ++k) {
+        add_run(at, end, i, number_words.words[long_number_words.index[k]], open, ends);
       }
     }
     const bool first = where == place::first;
@@ -849,6 +955,17 @@ class scanner {
       return word_runs::hold_number;
     }
     return ((open | ends) & whole) == 0 ? word_runs::hold_none : word_runs::go_on;
+  }
+
+  // The bits of `word` where it begins at syllable i of a word at `at` (of
+  // the syllables to `end`), as runs_in_word keeps them.
+  static void add_run(const char* at, const char* end, std::size_t i, const number_word& word,
+                      std::uint32_t& open, std::uint32_t& ends) noexcept {
+    if (holds_rest_at(at, end, word.text)) {
+      const std::uint32_t bit = std::uint32_t{1} << (i + word.text.size() / 3);
+      open |= word.closes ? 0 : bit;
+      ends |= word.needs_more ? 0 : bit;
+    }
   }
 
   // Whether the syllables at [at, end) begin with `word`'s, whose first
@@ -889,15 +1006,17 @@ class scanner {
 
   // The numbers of two syllables that spoken_at keeps within a word:
   // tens (이십), a native compound of the one-syllable tens (열두, 쉰한),
-  // a month or an hour with its counter attached (삼월, 유월, 두시), and
-  // those of 제. Any other of two syllables is a numeral of two that is
-  // neither tens nor a compound, one syllable attached to a counter, or a
-  // decimal without digits after 점, which it rejects.
+  // whose second syllable begins a native word, a month, an hour or a day
+  // after a month with its counter attached (삼월, 유월, 두시, 오월 열일: 일
+  // begins 일곱), and those of 제. Any other of two syllables is a numeral
+  // of two that is neither tens nor a compound (열이, 열만), one syllable
+  // attached to another counter (열대), or a decimal without digits after
+  // 점, which it rejects.
   static bool two_syllables_may_be_number(const char* w) noexcept {
     const char32_t first = code_point_of_three_bytes(three_bytes_at(w));
     const char32_t second = code_point_of_three_bytes(three_bytes_at(w + 3));
     return second == U'십' || second == U'월' || second == U'시' || first == U'제' ||
-           first == U'열' || first == U'쉰';
+           ((first == U'열' || first == U'쉰') && native_starts.has(second));
   }
 
  private:
@@ -1164,7 +1283,7 @@ class scanner {
       return false;
     }
     // 1/2도 안 된다: after a fraction 도 is the particle, not degrees.
-    if (part.value.kind == number_kind::fraction && counter_word(part.value.counter) == "도") {
+    if (part.value.kind == number_kind::fraction && word_of_counter(part.value.counter) == "도") {
       part.end = q + part.value.counter_offset - (q - p);
       part.value.counter = no_counter;
       part.value.counter_offset = 0;
@@ -1200,7 +1319,7 @@ class scanner {
       if (c != nullptr) {
         // 분 in its sense of persons counts them.
         if (c->kind == found_kind::time && counter_system(v.counter) == numeral_system::native &&
-            counter_word(v.counter) == "분") {
+            word_of_counter(v.counter) == "분") {
           return found_kind::quantity;
         }
         return c->kind;
@@ -1235,8 +1354,9 @@ class scanner {
   // syllables, three digits or more each, at least two groups, starting
   // with a zero as telephone numbers do.
   bool spoken_digits_at(const char* p, text_part& out) const noexcept {
-    // Only a zero begins one: the test that ends the walk below, first.
-    const char32_t lead = character_at(p, last_);
+    // Only a zero begins one: the test that ends the walk below, first,
+    // on a Hangul syllable's bytes alone (공 and 영 are syllables).
+    const char32_t lead = syllable_at(p);
     if (lead != U'공' && lead != zero_word) {
       return false;
     }
@@ -1369,7 +1489,7 @@ class scanner {
       }
     }
     const number_result month = read_number_prefix(w, end, number_reader::mode::number, true);
-    return month && month.ptr == end && counter_word(month.value.counter) == "월";
+    return month && month.ptr == end && same_bytes(word_of_counter(month.value.counter), "월");
   }
 
   bool spoken_at(const char* p, text_part& out) const noexcept {
@@ -1389,7 +1509,8 @@ class scanner {
         return false;
       }
       const number_result age = read_number_prefix(following, last_, number_reader::mode::number, true);
-      if (age && (counter_word(age.value.counter) == "세" || counter_word(age.value.counter) == "살")) {
+      if (age && (same_bytes(word_of_counter(age.value.counter), "세") ||
+                  same_bytes(word_of_counter(age.value.counter), "살"))) {
         return false;
       }
     }
@@ -1407,11 +1528,14 @@ class scanner {
       // The spoken names are Hangul: none begins at a character that
       // spoken_unit_starts does not hold.
       if (spoken_unit_starts.has(character_at_quickly(at, last_))) {
-        for (const unit_entry& u : units) {
-          if (u.kind != unit_kind::currency && u.kind != unit_kind::temperature &&
-              starts_with(at, last_, u.spoken) &&
+        // A Hangul syllable is at `at`: a name begins there only with its
+        // first syllable's bytes.
+        const std::uint32_t key = three_bytes_at(at);
+        for (std::size_t i = 0; i < units.size(); ++i) {
+          const unit_entry& u = units[i];
+          if (spoken_unit_keys[i] == key && starts_with(at, last_, u.spoken) &&
               (spoken_unit == nullptr || u.spoken.size() > spoken_unit->spoken.size()) &&
-              (!is_word_character(character_at_quickly(at + u.spoken.size(), last_)) ||
+              (!is_word_character_quickly(character_at_quickly(at + u.spoken.size(), last_)) ||
                word_end_after(at + u.spoken.size(), last_) != nullptr)) {
             spoken_unit = &u;
           }
@@ -1427,7 +1551,8 @@ class scanner {
         spoken_unit = nullptr;
       }
     }
-    if (is_word_character(character_at_quickly(end, last_)) && word_end_after(end, last_) == nullptr) {
+    if (is_word_character_quickly(character_at_quickly(end, last_)) &&
+        word_end_after(end, last_) == nullptr) {
       // 삼백이십이었다: the reader's last 이 may be the copula's stem, the
       // number the syllables before it.
       if (v.counter != no_counter || spoken_unit != nullptr || end - q <= 3 ||
@@ -1470,7 +1595,7 @@ class scanner {
         v.ordinal == ordinal_form::none && !sign_word && !below_zero &&
         numeral_end - numeral_start >= 6 && character_before(numeral_start, numeral_end) == U'일') {
       if (!month_before(p)) {
-        if (is_word_character(character_at_quickly(end, last_))) {
+        if (is_word_character_quickly(character_at_quickly(end, last_))) {
           return false;
         }
       } else {
@@ -1480,7 +1605,7 @@ class scanner {
           return false;
         }
         v = number.value;
-        v.counter = find_counter("일");
+        v.counter = day_counter;
         v.counter_offset = static_cast<std::uint32_t>(day - q);
         v.counter_length = 3;
         end = numeral_end;
@@ -1495,8 +1620,8 @@ class scanner {
     if (first_symbol.kind == symbol_kind::large_unit && first_symbol.number >= 2) {
       return false;
     }
-    const bool native = read_native(numeral_start, last_).end != nullptr &&
-                        !is_sino_digit(lead) && symbols.find(lead).kind == symbol_kind::skipped;
+    const bool native = first_symbol.kind == symbol_kind::skipped && !is_sino_digit(lead) &&
+                        read_native(numeral_start, last_).end != nullptr;
     // A single syllable that is also a word: the Sino digits 이 일 사 오 구
     // (this, work, buy, come, old), and native forms after an object.
     const bool homograph = syllables == 1 && !native &&
@@ -1519,7 +1644,7 @@ class scanner {
     }
     // 이분의 일을 (this person's work) more than half of something.
     if (v.kind == number_kind::fraction && starts_with(numeral_start, last_, "이분의") &&
-        is_word_character(character_at_quickly(end, last_))) {
+        is_word_character_quickly(character_at_quickly(end, last_))) {
       return false;
     }
     if (v.kind == number_kind::decimal) {
@@ -1559,7 +1684,7 @@ class scanner {
           (syllables < 2 && !c->after_one_syllable && !strong && !je && !own_form)) {
         return false;
       }
-      const std::string_view word = counter_word(v.counter);
+      const std::string_view word = word_of_counter(v.counter);
       const bool attached = numeral_end == q + v.counter_offset;
       // One syllable attached to its counter is a word more often than a
       // number (이번, 사장, 구분, 만세, 십분): only months are taken. Two
@@ -1568,10 +1693,10 @@ class scanner {
       // 구조대, 일조권).
       // 두시 삼십분 is allowed (한글 맞춤법 제43항 다만) for the hours, but
       // not 한시 (a poem, a moment).
-      const bool attached_hour = native && word == "시" && lead != U'한';
+      const bool attached_hour = native && same_bytes(word, "시") && lead != U'한';
       // 오월 십오일: after a month an attached 일 is the day.
-      const bool attached_day = word == "일" && month_before(p);
-      if (attached && !je && word != "월" && !attached_hour && !attached_day) {
+      const bool attached_day = same_bytes(word, "일") && month_before(p);
+      if (attached && !je && !same_bytes(word, "월") && !attached_hour && !attached_day) {
         if (syllables < 2) {
           return false;
         }
@@ -1585,7 +1710,8 @@ class scanner {
       }
       // 일월, 이월 (the sun and moon, carried over) are months only before
       // a day.
-      if (word == "월" && syllables == 1 && (lead == U'일' || lead == U'이') && !day_follows(end)) {
+      if (same_bytes(word, "월") && syllables == 1 && (lead == U'일' || lead == U'이') &&
+          !day_follows(end)) {
         return false;
       }
       // 이 is "this" before any noun (이 분, 이 원, 이 세기): it takes only the
@@ -1597,7 +1723,7 @@ class scanner {
         return false;
       }
       // 세 분 (three persons) in digits reads as minutes: left as words.
-      if (word == "분" && counter_system(v.counter) == numeral_system::native) {
+      if (same_bytes(word, "분") && counter_system(v.counter) == numeral_system::native) {
         return false;
       }
       if (!in_range(v, word)) {
@@ -1635,7 +1761,7 @@ class scanner {
     out.below_zero = below_zero;
     out.unit = spoken_unit;
     if (below_zero) {
-      if (v.counter == no_counter || counter_word(v.counter) != "도") {
+      if (v.counter == no_counter || !same_bytes(word_of_counter(v.counter), "도")) {
         return false;
       }
       out.value.negative = true;
@@ -1661,19 +1787,19 @@ class scanner {
       return false;
     }
     const number_result day = read_number_prefix(following, last_, number_reader::mode::number, true);
-    return day && counter_word(day.value.counter) == "일";
+    return day && same_bytes(word_of_counter(day.value.counter), "일");
   }
 
   // The values a counter of time takes: 이천시 is no hour.
   static bool in_range(const numeral_value& v, std::string_view counter) noexcept {
     const auto whole = v.whole.to_uint64();
     if (!whole) {
-      return counter != "시" && counter != "월";
+      return !same_bytes(counter, "시") && !same_bytes(counter, "월");
     }
-    if (counter == "시") {
+    if (same_bytes(counter, "시")) {
       return *whole <= 24;
     }
-    if (counter == "월") {
+    if (same_bytes(counter, "월")) {
       return *whole >= 1 && *whole <= 12;
     }
     return true;
@@ -1886,7 +2012,7 @@ void write_digits(writer& out, const numeral_value& v) noexcept {
       out.put(" ");
     }
     // The counter's own word: a month's name (유월) holds it with more.
-    out.put(c != nullptr && !c->symbol.empty() ? c->symbol : counter_word(v.counter));
+    out.put(c != nullptr && !c->symbol.empty() ? c->symbol : word_of_counter(v.counter));
   }
 }
 
