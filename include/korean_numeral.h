@@ -478,15 +478,16 @@ KOREAN_NUMERAL_API std::string format_number(const numeral_value& value,
 namespace detail {
 
 // The native numerals 0 to 99 (words[v], 영 for 0) and the ordinals 1 to
-// 99 (words[100 + v]), each in 16 bytes: its UTF-8,
-// then its length in the last byte (아흔아홉째, the longest, has 15).
-// format_numeral copies one whole. Callers compile this layout in, so it
-// changes only with the library's major version.
+// 99 (words[128 + v]), each in 16 bytes: its UTF-8, then its length in the
+// last byte (아흔아홉째, the longest, has 15); a length of 0 where no word
+// is (ordinal 0, and 100 to 127). format_numeral copies one whole. Callers
+// compile this layout in, so it changes only with the library's major
+// version.
 struct alignas(16) small_numeral {
   char bytes[16];
 };
 struct small_numeral_table {
-  small_numeral words[200];
+  small_numeral words[256];
 };
 KOREAN_NUMERAL_API extern const small_numeral_table small_numerals;
 
@@ -511,18 +512,20 @@ KOREAN_NUMERAL_API std::to_chars_result format_numeral_in_full(char* first, char
 // (counts of people, things, hours, ages), so that a caller's loop holds
 // their checks and one copy, with no call: the style's distance from
 // native is 0 or 1 for those two alone (the unsigned difference wraps for
-// the Sino styles), and the ordinal style takes values from 1, its
-// distance, so that one comparison of value - distance (wrapping for 0)
-// with 100 - distance takes the values of both.
+// the Sino styles), and with a value below 128 it indexes the table,
+// whose empty words send the rest to the full path.
 inline std::to_chars_result format_numeral(char* first, char* last, whole_number value,
                                            numeral_style style = numeral_style::hangul) noexcept {
-  const unsigned distance = static_cast<std::uint8_t>(static_cast<unsigned>(style) -
-                                                      static_cast<unsigned>(numeral_style::native));
-  if (distance < 2 && value.high() == 0 && value.low() - distance < 100U - distance &&
+  const unsigned distance =
+      static_cast<unsigned>(style) - static_cast<unsigned>(numeral_style::native);
+  if (distance < 2 && value.high() == 0 && value.low() < 128 &&
       last - first >= static_cast<std::ptrdiff_t>(sizeof(detail::small_numeral))) {
-    const detail::small_numeral& word = detail::small_numerals.words[distance * 100 + value.low()];
-    std::memcpy(first, word.bytes, sizeof word);
-    return {first + static_cast<unsigned char>(word.bytes[15]), std::errc{}};
+    const detail::small_numeral& word = detail::small_numerals.words[distance << 7 | value.low()];
+    const auto length = static_cast<unsigned char>(word.bytes[15]);
+    if (length != 0) {
+      std::memcpy(first, word.bytes, sizeof word);
+      return {first + length, std::errc{}};
+    }
   }
   return detail::format_numeral_in_full(first, last, value, style);
 }

@@ -500,13 +500,13 @@ static_assert(sizeof(spelling) == sizeof(detail::small_numeral) &&
 
 constexpr detail::small_numeral_table make_small_numerals() {
   detail::small_numeral_table table{};
-  for (std::size_t value = 0; value < pair_table{}.size(); ++value) {
-    for (const numeral_style style : {numeral_style::native, numeral_style::ordinal}) {
+  for (const numeral_style style : {numeral_style::native, numeral_style::ordinal}) {
+    const std::size_t distance =
+        static_cast<std::size_t>(style) - static_cast<std::size_t>(numeral_style::native);
+    // 0 has no ordinal: its word stays empty.
+    for (std::size_t value = distance; value < pair_table{}.size(); ++value) {
       const spelling& word = native_words.alone[form_index(style)][value];
-      detail::small_numeral& to =
-          table.words[(static_cast<std::size_t>(style) - static_cast<std::size_t>(numeral_style::native)) *
-                          pair_table{}.size() +
-                      value];
+      detail::small_numeral& to = table.words[distance << 7 | value];
       for (std::size_t i = 0; i < word.bytes.size(); ++i) {
         to.bytes[i] = word.bytes[i];
       }
